@@ -1,0 +1,65 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace heron {
+
+// Every error report carries a German message for the error box.
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const std::string& message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
+class EExternal : public Exception {
+  using Exception::Exception;
+};
+
+class EMathError : public EExternal {
+  using EExternal::EExternal;
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Gleitkommaüberlauf") {}
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+};
+
+// A field text that a conversion does not accept.
+class EConvertError : public Exception {
+  using Exception::Exception;
+};
+
+// The stopping test can never succeed: the sides came back to an earlier
+// pair, or the loop count reached its limit.
+class ENoConvergence : public Exception {
+ public:
+  explicit ENoConvergence(bool negative_radicand)
+      : Exception(negative_radicand
+                      ? "Eine negative Zahl hat keine reelle Wurzel"
+                      : "Die gewünschte Genauigkeit ist nicht erreichbar: die Näherung kommt "
+                        "nicht mehr weiter") {}
+};
+
+// The user cancelled a long run. It is never shown.
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("Vorgang abgebrochen") {}
+};
+
+}  // namespace heron

@@ -1,0 +1,79 @@
+#include "core/heron.h"
+
+#include <cmath>
+
+#include "core/errors.h"
+#include "core/precision.h"
+
+namespace heron {
+namespace {
+
+namespace fp = precision;
+
+double Checked(double stored) {
+  if (std::isinf(stored)) throw EOverflow();
+  return stored;
+}
+
+// 0.4 divided by ten `places` times, each quotient stored. Once the bound is
+// 0 no further division can change it.
+double Bound(std::int32_t places) {
+  double bound = 0.4;
+  for (std::int32_t i = 0; i < places && bound != 0; ++i) bound = fp::DividedByTen(bound);
+  return bound;
+}
+
+double Round(double side, std::int32_t places) {
+  double scaled = side;
+  for (std::int32_t i = 0; i < places && scaled != 0; ++i) scaled = Checked(fp::TimesTen(scaled));
+  scaled = fp::PlusHalf(scaled);
+  // The cut toward zero: defined only inside the signed 64-bit range.
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!(scaled < kLimit && scaled >= -kLimit)) throw EInvalidOp();
+  double root = static_cast<double>(static_cast<std::int64_t>(scaled));
+  for (std::int32_t i = 0; i < places && root != 0; ++i) root = fp::DividedByTen(root);
+  return root;
+}
+
+}  // namespace
+
+HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
+  const double bound = Bound(places);
+
+  double x = radicand;
+  double y = 1;
+  std::int32_t loops = 0;
+
+  // Brent's cycle detection: the pair of sides fixes every later loop, so
+  // meeting a saved pair again means the test will never succeed.
+  double saved_x = x;
+  double saved_y = y;
+  std::uint32_t power = 1;
+  std::uint32_t steps = 0;
+
+  for (;;) {
+    x = fp::Mean(x, y);
+    if (x == 0) {
+      if (radicand == 0) throw EInvalidOp();
+      throw EZeroDivide();
+    }
+    y = Checked(fp::Quotient(radicand, x));
+    ++loops;
+    if (fp::DifferenceBelow(x, y, bound)) break;
+
+    if (x == saved_x && y == saved_y) throw ENoConvergence(radicand < 0);
+    if (++steps == power) {
+      saved_x = x;
+      saved_y = y;
+      power <<= 1;
+      steps = 0;
+    }
+    if (loops >= options.max_loops) throw ENoConvergence(radicand < 0);
+    if (loops % kProgressInterval == 0 && options.progress && !options.progress(loops)) {
+      throw EAbort();
+    }
+  }
+  return {Round(y, places), loops};
+}
+
+}  // namespace heron

@@ -1,0 +1,81 @@
+#pragma once
+
+// The precision model: every operation is formed exactly, rounded to a 64-bit
+// significand, and rounded again to a double when it is stored, both times to
+// nearest with ties to even. Here it rests on the x87 80-bit extended format;
+// this header is the one place that knows, so a port replaces only it.
+
+#include <cfenv>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "heron needs long double to be the x87 80-bit extended format with a 64-bit "
+              "significand (as on x86-64 Linux); port core/precision.h to this platform");
+
+namespace heron::precision {
+
+using Extended = long double;
+
+// Round to nearest with a 64-bit significand and every fault masked: the
+// default floating-point environment of x86-64 Linux.
+inline void EstablishNumericEnvironment() { std::fesetenv(FE_DFL_ENV); }
+
+// Storing rounds to a double; a magnitude beyond the double range gives an
+// infinity, which the caller turns into an overflow error.
+inline double Store(Extended value) { return static_cast<double>(value); }
+
+// (x + y) / 2: the sum stays at 64 bits, only the mean is stored.
+inline double Mean(double x, double y) {
+  return Store((static_cast<Extended>(x) + y) * 0.5L);
+}
+
+// a / b for b != 0.
+inline double Quotient(double a, double b) { return Store(static_cast<Extended>(a) / b); }
+
+// |x - y| < bound, the difference never stored.
+inline bool DifferenceBelow(double x, double y, double bound) {
+  return std::fabs(static_cast<Extended>(x) - y) < bound;
+}
+
+inline double TimesTen(double value) { return Store(static_cast<Extended>(value) * 10); }
+inline double DividedByTen(double value) { return Store(static_cast<Extended>(value) / 10); }
+inline double PlusHalf(double value) { return Store(static_cast<Extended>(value) + 0.5L); }
+
+// The decimal value digits × 10^exponent, rounded once to the extended
+// format. `digits` is non-empty and starts with a nonzero digit. A magnitude
+// too small for the format gives zero; false means beyond its range.
+inline bool DecimalToExtended(std::string_view digits, std::int64_t exponent, bool negative,
+                              Extended& value) {
+  constexpr int kExactPowers = 27;  // 10^27 still fits a 64-bit significand
+  if (digits.size() <= 19 && exponent >= -kExactPowers && exponent <= kExactPowers) {
+    std::uint64_t mantissa = 0;
+    for (char c : digits) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+    Extended power = 1;
+    for (std::int64_t i = exponent < 0 ? -exponent : exponent; i > 0; --i) power *= 10;
+    // One rounding of exact operands: this is the correctly rounded value.
+    value = exponent < 0 ? mantissa / power : mantissa * power;
+  } else {
+    std::string text;
+    text.reserve(digits.size() + 24);
+    text.append(digits).push_back('e');
+    char exponent_text[24];
+    auto end = std::to_chars(exponent_text, exponent_text + sizeof exponent_text, exponent).ptr;
+    text.append(exponent_text, end);
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+      // Only the magnitude tells an underflow from an overflow here.
+      if (exponent + static_cast<std::int64_t>(digits.size()) > 0) return false;
+      value = 0;
+    }
+  }
+  if (negative) value = -value;
+  return true;
+}
+
+}  // namespace heron::precision

@@ -1,0 +1,177 @@
+#include "core/heron.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/errors.h"
+
+namespace heron {
+namespace {
+
+constexpr std::int32_t kMaxPlaces = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMinPlaces = std::numeric_limits<std::int32_t>::min();
+
+struct EndingCase {
+  double radicand;
+  std::int32_t places;
+  double root;
+  std::int32_t loops;
+};
+
+class HeronEnds : public testing::TestWithParam<EndingCase> {};
+
+TEST_P(HeronEnds, GivesTheRoundedRootAndLoopCount) {
+  const EndingCase& c = GetParam();
+  const HeronResult result = HeronRoot(c.radicand, c.places);
+  // Exact to the bit: the rounding chains must not be shortened.
+  EXPECT_EQ(result.root, c.root) << std::hexfloat << result.root << " vs " << c.root;
+  EXPECT_EQ(result.loops, c.loops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeronEnds,
+    testing::Values(EndingCase{2, 0, 1, 1}, EndingCase{2, -5, 1, 1}, EndingCase{2, 2, 1.41, 3},
+                    EndingCase{2, 3, 1.4140000000000001, 3},
+                    EndingCase{2, 10, 1.4142135624, 4},
+                    EndingCase{2, 15, 1.4142135623730951, 5}, EndingCase{2.25, 0, 1, 1},
+                    EndingCase{2.25, 1, 1.5, 2}, EndingCase{0.25, 0, 0, 1},
+                    EndingCase{0.25, 1, 0.5, 2}, EndingCase{1, 0, 1, 1}, EndingCase{1, 18, 1, 1},
+                    EndingCase{0, 0, 0, 2}, EndingCase{-0.0, 0, 0, 2}, EndingCase{0, 2, 0, 8},
+                    EndingCase{0, 322, 0, 1072}, EndingCase{9, 0, 3, 3},
+                    EndingCase{5, kMinPlaces, 2, 2}, EndingCase{100, 17, 10, 8},
+                    EndingCase{1E20, 8, 10000000000, 38},
+                    EndingCase{2E20, 5, 14142135623.730951, 38},
+                    EndingCase{5E30, 0, 2236067977499790, 56},
+                    EndingCase{709.0629474609602, 14, 26.628235905913108, 9},
+                    EndingCase{-0.01, 0, 0, 2}));
+
+TEST(HeronRoot, LoopCountsGrowWithTheLogarithm) {
+  EXPECT_EQ(HeronRoot(1E-10, 5).loops, 17);
+  EXPECT_EQ(HeronRoot(1E-20, 20).loops, 37);
+  // 1E200 leaves the loop after 337 loops and only then fails at the cut.
+  EXPECT_THROW(HeronRoot(1E200, 0, {.max_loops = 337, .progress = {}}), EInvalidOp);
+  EXPECT_THROW(HeronRoot(1E200, 0, {.max_loops = 336, .progress = {}}), ENoConvergence);
+}
+
+TEST(HeronRoot, RadicandOneEndsAfterOneLoopAtEveryPlaceCountUpTo18) {
+  for (std::int32_t places = 0; places <= 18; ++places) {
+    const HeronResult result = HeronRoot(1, places);
+    EXPECT_EQ(result.root, 1) << places;
+    EXPECT_EQ(result.loops, 1) << places;
+  }
+}
+
+template <typename Error>
+void ExpectError(double radicand, std::int32_t places) {
+  EXPECT_THROW(HeronRoot(radicand, places), Error) << radicand << " at " << places;
+}
+
+TEST(HeronRoot, RaisesTheArithmeticErrorsAtTheirSteps) {
+  ExpectError<EInvalidOp>(1, 19);     // the scaled value 1E19 + 0.5 is beyond 64 bits
+  ExpectError<EInvalidOp>(100, 18);
+  ExpectError<EInvalidOp>(1E20, 9);
+  ExpectError<EInvalidOp>(1, 308);
+  ExpectError<EOverflow>(1, 309);     // the 309th multiplication by 10
+  ExpectError<EInvalidOp>(4, 307);
+  ExpectError<EOverflow>(4, 308);
+  ExpectError<EInvalidOp>(1E200, 0);  // both sides 1E100, beyond the cut
+  ExpectError<EInvalidOp>(0, 323);    // 0 divided by 0 in loop 1075
+  ExpectError<EInvalidOp>(-0.0, 400);
+  ExpectError<EInvalidOp>(0, kMaxPlaces);
+  ExpectError<EZeroDivide>(-1, 0);
+  ExpectError<EZeroDivide>(-1, kMaxPlaces);
+}
+
+TEST(HeronRoot, ZeroAt323PlacesFailsOnlyInLoop1075) {
+  HeronOptions options;
+  options.max_loops = 1074;
+  EXPECT_THROW(HeronRoot(0, 323, options), ENoConvergence);
+  options.max_loops = 1075;
+  EXPECT_THROW(HeronRoot(0, 323, options), EInvalidOp);
+}
+
+TEST(HeronRoot, ArithmeticErrorsAreMathErrorsWithGermanMessages) {
+  try {
+    HeronRoot(-1, 0);
+    FAIL();
+  } catch (const EMathError& error) {
+    EXPECT_STREQ(error.what(), "Gleitkommadivision durch Null");
+  }
+  try {
+    HeronRoot(1, 309);
+    FAIL();
+  } catch (const EExternal& error) {
+    EXPECT_EQ(error.message(), "Gleitkommaüberlauf");
+  }
+  try {
+    HeronRoot(1, 19);
+    FAIL();
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.message(), "Ungültige Gleitkommaoperation");
+  }
+}
+
+struct NeverEnding {
+  double radicand;
+  std::int32_t places;
+};
+
+class HeronNeverEnds : public testing::TestWithParam<NeverEnding> {};
+
+// Decided by a repeated pair of sides long before the loop limit.
+TEST_P(HeronNeverEnds, RaisesNoConvergence) {
+  const NeverEnding& c = GetParam();
+  try {
+    HeronRoot(c.radicand, c.places);
+    FAIL() << c.radicand << " at " << c.places;
+  } catch (const ENoConvergence& error) {
+    EXPECT_EQ(error.message(), c.radicand < 0 ? "Eine negative Zahl hat keine reelle Wurzel"
+                                              : "Die gewünschte Genauigkeit ist nicht erreichbar: "
+                                                "die Näherung kommt nicht mehr weiter");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeronNeverEnds,
+    testing::Values(NeverEnding{2, 16}, NeverEnding{2, kMaxPlaces}, NeverEnding{2E20, 6},
+                    NeverEnding{1E31, 0}, NeverEnding{1E300, 0}, NeverEnding{1E300, 10},
+                    NeverEnding{std::numeric_limits<double>::max(), 0},
+                    NeverEnding{709.0629474609602, 15}, NeverEnding{4, 324},
+                    NeverEnding{4, kMaxPlaces}, NeverEnding{1, kMaxPlaces}, NeverEnding{-3, 0},
+                    NeverEnding{-3, kMaxPlaces},
+                    NeverEnding{std::numeric_limits<double>::denorm_min(), kMaxPlaces}));
+
+TEST(HeronRoot, WanderingNegativeRadicandStopsAtTheLoopLimit) {
+  HeronOptions options;
+  options.max_loops = 100000;
+  EXPECT_THROW(HeronRoot(-2, 0, options), ENoConvergence);
+  EXPECT_THROW(HeronRoot(-0.01, 1, options), ENoConvergence);  // the bound is below 2 * 0.1
+  // One loop more than the limit could still end: the limit counts loops run.
+  options.max_loops = 1;
+  EXPECT_THROW(HeronRoot(2, 2, options), ENoConvergence);
+  options.max_loops = 3;
+  EXPECT_EQ(HeronRoot(2, 2, options).loops, 3);
+}
+
+TEST(HeronRoot, ProgressSeesTheLoopCountAndCanStop) {
+  std::vector<std::int32_t> seen;
+  HeronOptions options;
+  options.max_loops = 3 * kProgressInterval;
+  options.progress = [&](std::int32_t loops) {
+    seen.push_back(loops);
+    return seen.size() < 2;
+  };
+  EXPECT_THROW(HeronRoot(-2, 0, options), EAbort);
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{kProgressInterval, 2 * kProgressInterval}));
+
+  // A progress that lets the run go on changes nothing.
+  options.progress = [](std::int32_t) { return true; };
+  EXPECT_THROW(HeronRoot(-2, 0, options), ENoConvergence);
+  EXPECT_EQ(HeronRoot(0, 322, options).loops, 1072);
+}
+
+}  // namespace
+}  // namespace heron
