@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "core/errors.h"
+
+class QWidget;
+
+namespace heron {
+
+// The text shown in the box stays short enough to lay out at once; a longer
+// message is shortened there and kept whole in the box's details.
+QString ShownErrorText(const QString& text);
+
+// Shows the report's message in a modal box owned by `owner`, captioned with
+// the application title, with the stop icon and one OK button. A cancelled
+// run (EAbort) shows nothing.
+void ShowErrorBox(QWidget* owner, const QString& title, const Exception& error);
+
+}  // namespace heron

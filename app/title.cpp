@@ -1,0 +1,29 @@
+#include "app/title.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace heron {
+
+std::string TitleFromPath(std::string_view path) {
+  path = path.substr(0, 255);
+  if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
+    path.remove_prefix(slash + 1);
+  }
+  std::string title(path.substr(0, path.find('.')));
+  // The first character stays as it is, also when it spans several bytes.
+  std::size_t first = 1;
+  while (first < title.size() && (static_cast<unsigned char>(title[first]) & 0xC0) == 0x80) ++first;
+  for (std::size_t i = first; i < title.size(); ++i) {
+    if (title[i] >= 'A' && title[i] <= 'Z') title[i] = static_cast<char>(title[i] - 'A' + 'a');
+  }
+  return title;
+}
+
+std::string ExecutablePath(std::string_view fallback) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(fallback) : path.string();
+}
+
+}  // namespace heron

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QScrollArea>
+#include <functional>
+#include <string>
+
+#include "core/errors.h"
+#include "ui/commands.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace heron {
+
+// The one window: a German sentence of labels and four fields above the
+// buttons "Berechnen", "Löschen" and "Ende". Errors that leave a command go
+// to the display it is given; none passes into Qt.
+class TForm1 : public QScrollArea, public Fields {
+  Q_OBJECT
+
+ public:
+  using ErrorDisplay = std::function<void(const Exception&)>;
+
+  explicit TForm1(ErrorDisplay show_error, QWidget* parent = nullptr);
+
+  void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+  const std::string& decimalSeparator() const { return separator_; }
+
+  // Sets the outer size and position of the design, frame included.
+  void placeOnScreen();
+
+  std::string text(Field field) const override;
+  void setText(Field field, std::string_view text) override;
+  void requestClose() override;
+
+  // The press handlers of the three buttons.
+  void BitBtn1Click();  // clear
+  void BitBtn2Click();  // compute
+  void BitBtn3Click();  // end
+
+  // A compute running longer than this opens the progress window.
+  static constexpr int kProgressDelayMs = 500;
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QLineEdit* Edit3;
+  QLineEdit* Edit4;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QPushButton* BitBtn3;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void dispatch(void (TForm1::*handler)());
+  void followFocus(QWidget* focused);
+  QLineEdit* edit(Field field) const;
+
+  ErrorDisplay show_error_;
+  std::string separator_ = ".";
+  bool placed_ = false;
+};
+
+}  // namespace heron
