@@ -28,7 +28,9 @@ QtMessageHandler qt_handler = nullptr;
 // Qt ends the process on a fatal error, for one when it finds no display:
 // say why in German and exit with code 1 instead of aborting.
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) FailStartup(message.toStdString());
+  if (type == QtFatalMsg) {
+    FailStartup("Das Fenstersystem lässt sich nicht starten: " + message.toStdString());
+  }
   qt_handler(type, context, message);
 }
 

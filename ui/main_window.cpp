@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -56,6 +57,8 @@ class LongRun {
       dialog_->setAutoReset(false);
       dialog_->setMinimumDuration(0);
       dialog_->setObjectName(QStringLiteral("progress"));
+      // Escape and the close box cancel like the button does.
+      QObject::connect(dialog_.get(), &QDialog::rejected, dialog_.get(), &QProgressDialog::cancel);
     }
     dialog_->setLabelText(QStringLiteral("Die Wurzel wird berechnet …\n%1 Schleifen bisher")
                               .arg(QLocale::c().toString(loops)));
@@ -128,6 +131,7 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
     control->setFont(label_font);
     control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(28));
     control->setAccessibleName(accessible);
+    control->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     control->installEventFilter(this);
     return control;
   };
