@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The program in a real X server: where its window stands, its error box,
+# and Alt+E ending it with exit code 0.
+set -euo pipefail
+program=$1
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+read -r number <&3
+export DISPLAY=:$number
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+"$program" 2>/dev/null &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; pkill -P $$ Xvfb 2>/dev/null || true' EXIT
+
+find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+main=$(find_window "^Wurzel nach Heron von Alexandria$")
+geometry=$(xdotool getwindowgeometry "$main" | tr -d '\n')
+echo "$geometry"
+[[ $geometry == *"Position: 242,114"*"Geometry: 425x266"* ]]
+[[ $(xprop -id "$main" WM_CLASS) == *'"heron", "heron"'* ]]
+
+xdotool windowfocus --sync "$main" type "abc"
+xdotool key --window "$main" Return
+box=$(find_window "^heron$")
+[[ -n $box ]]
+xdotool windowfocus --sync "$box" key Return
+sleep 0.3
+xdotool windowfocus --sync "$main" key alt+e
+code=0
+timeout 10 tail --pid=$pid -f /dev/null || code=124
+wait $pid || code=$?
+echo "exit code $code"
+[[ $code == 0 ]]
