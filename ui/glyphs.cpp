@@ -71,12 +71,14 @@ QIcon DoorGlyph() {
   });
 }
 
-QIcon ApplicationIcon() {
-  QPixmap pixmap(32, 32);
+QPixmap ApplicationIconPixmap(int size) {
+  QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  // A green square with a root sign over the radicand's rectangle.
+  p.scale(size / 32.0, size / 32.0);
+  // A green square with a root sign over the radicand's rectangle; the same
+  // drawing as app/desktop/heron.svg.
   p.setPen(QPen(QColor(32, 96, 32), 1));
   p.setBrush(QColor(192, 220, 192));
   p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
@@ -89,11 +91,17 @@ QIcon ApplicationIcon() {
   p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(root);
-  p.setPen(QPen(QColor(0, 96, 0), 1.5));
+  p.setPen(QPen(QColor(0, 96, 0), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(QColor(255, 255, 255));
   p.drawRect(QRectF(19.5, 11.5, 8, 12));
   p.end();
-  return QIcon(pixmap);
+  return pixmap;
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : kApplicationIconSizes) icon.addPixmap(ApplicationIconPixmap(size));
+  return icon;
 }
 
 }  // namespace heron

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace heron {
 
@@ -10,5 +11,10 @@ QIcon TickGlyph();
 QIcon CrossGlyph();
 QIcon DoorGlyph();
 QIcon ApplicationIcon();
+
+// The application icon drawn at `size` by `size` pixels, at every size the
+// desktop may ask for.
+QPixmap ApplicationIconPixmap(int size);
+inline constexpr int kApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace heron
