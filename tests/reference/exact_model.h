@@ -1,0 +1,40 @@
+#pragma once
+
+// An exact reference for the precision model, for tests only: rational
+// arithmetic that rounds every operation to a 64-bit significand and every
+// stored value to a double (gradual underflow), both to nearest with ties to
+// even. It shares no code with the program and needs no 80-bit type.
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace heron::reference {
+
+// `value` rounded to `bits` significant bits; with `min_exponent`, no
+// quantum below 2^(min_exponent - bits + 1) (gradual underflow).
+mpq_class RoundToBits(const mpq_class& value, int bits, std::optional<long> min_exponent = {});
+
+// The double nearest `value`, or nullopt when its magnitude rounds beyond the
+// double range.
+std::optional<double> StoreDouble(const mpq_class& value);
+
+mpq_class Extended(const mpq_class& exact);  // rounded to 64 bits
+
+enum class Outcome { kRoot, kZeroDivide, kOverflow, kInvalidOp, kNoConvergence };
+
+struct Result {
+  Outcome outcome;
+  double root = 0;
+  std::int32_t loops = 0;
+};
+
+// The Heron iteration and rounding, step by step as the model says. It stops
+// with kNoConvergence after `max_loops` loops whose test failed.
+Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops);
+
+std::string ToString(const Result& result);
+
+}  // namespace heron::reference
