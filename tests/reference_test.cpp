@@ -87,7 +87,16 @@ TEST(HeronRoot, AgreesWithTheExactModelOnEdgeValues) {
                           0x1p126,
                           0x1p127,
                           1E200,
-                          709.0629474609602};
+                          709.0629474609602,
+                          // The sum of the sides is a tie only after its 64-bit rounding.
+                          0x1.d0642bf46601dp-74,
+                          0x1.69468504f8d5dp-59,
+                          0x1.f1e63d2d86562p+145,
+                          0x1.9c92bba257bf8p-85,
+                          0x1.55af136c0ee56p-26,
+                          0x1.c88f08df690b5p+138,
+                          0x1.dc46032bb3c6bp+47,
+                          0x1.603ffaf714a1bp-119};
   for (double radicand : edges) {
     for (std::int32_t places : {-5, 0, 1, 2, 15, 16, 17, 100, 307, 308, 322, 323, 324, 330}) {
       ExpectAgreement(radicand, places);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -57,7 +58,8 @@ class WindowTest : public QObject {
     auto* poll = new QTimer(form.get());
     connect(poll, &QTimer::timeout, this, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown << box->text();
+        // A long message is whole in the details.
+        shown << (box->detailedText().isEmpty() ? box->text() : box->detailedText());
         box->button(QMessageBox::Ok)->click();
       }
     });
@@ -376,6 +378,39 @@ class WindowTest : public QObject {
     QVERIFY(text.size() < 1000);
     // The whole message stays reachable in the details.
     QVERIFY(details == "'" + huge + "x' ist kein gültiger Gleitkommawert.");
+  }
+
+  void pastedTextsOfAnyKindAreQuotedExactly() {
+    closeBoxesAutomatically();
+    fill("2", "2");
+    press(form->Edit1, Qt::Key_Return);
+    const QString texts[] = {
+        QString(1 << 20, QChar('9')) + "x",              // a megabyte
+        QStringLiteral("1") + QChar(0) + QStringLiteral("2"),  // a NUL character
+        QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 3"),  // right to left
+        QChar(0x202E) + QStringLiteral("4,5"),             // a direction override
+        QStringLiteral("5") + QChar(0x0301),               // a combining accent
+        QString::fromUtf8("\U0001F600"),                   // an emoji
+        QString(QChar(0xFF13)),                            // a full-width digit
+    };
+    for (const QString& text : texts) {
+      for (QLineEdit* field : {form->Edit1, form->Edit2}) {
+        shown.clear();
+        fill("2", "2");
+        QGuiApplication::clipboard()->setText(text);
+        field->selectAll();
+        field->paste();
+        QVERIFY(field->text() == text);
+        press(form->Edit1, Qt::Key_Return);
+        const QString message = field == form->Edit1 ? "' ist kein gültiger Gleitkommawert."
+                                                     : "' ist kein gültiger Integerwert.";
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first() == "'" + text + message, qPrintable(shown.first().left(80)));
+        QVERIFY(field->text() == text);
+        QCOMPARE(form->Edit3->text(), QStringLiteral("1,41"));
+        QCOMPARE(form->Edit4->text(), QStringLiteral("3"));
+      }
+    }
   }
 
   void aLongRunShowsProgressAndCanBeCancelled() {

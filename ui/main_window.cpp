@@ -174,6 +174,10 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
   move(kWindowPosition);
 }
 
+// The application announces focus changes while the window's base is being
+// destroyed: this window must not hear of them by then.
+TForm1::~TForm1() { disconnect(qApp, nullptr, this, nullptr); }
+
 void TForm1::placeOnScreen() {
   const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   resize(kWindowSize.shrunkBy(frame));

@@ -23,6 +23,7 @@ class TForm1 : public QScrollArea, public Fields {
   using ErrorDisplay = std::function<void(const Exception&)>;
 
   explicit TForm1(ErrorDisplay show_error, QWidget* parent = nullptr);
+  ~TForm1() override;
 
   void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
   const std::string& decimalSeparator() const { return separator_; }

@@ -6,104 +6,156 @@
 namespace heron::reference {
 namespace {
 
-// floor(log2(|value|)) for a nonzero value.
-long Exponent(const mpq_class& value) {
-  const mpz_class num = abs(value.get_num());
-  const mpz_class& den = value.get_den();
-  long e = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2)) -
-           static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
-  // 2^e <= |value| < 2^(e+1), found by comparing with the power.
-  mpq_class power = 1;
-  if (e >= 0) {
-    mpz_class p = 1;
-    p <<= static_cast<mp_bitcnt_t>(e);
-    power = p;
-  } else {
-    mpz_class p = 1;
-    p <<= static_cast<mp_bitcnt_t>(-e);
-    power = mpq_class(1, p);
-  }
-  const mpq_class magnitude = abs(value);
-  while (magnitude < power) {
-    power /= 2;
-    --e;
-  }
-  while (magnitude >= power * 2) {
-    power *= 2;
-    ++e;
-  }
-  return e;
+// The value m * 2^e. Every double and every sum, half and multiple by ten of
+// doubles is one exactly; quotients are rounded as they are formed.
+struct Dyadic {
+  mpz_class m;
+  long e = 0;
+};
+
+long BitLength(const mpz_class& value) {
+  return value == 0 ? 0 : static_cast<long>(mpz_sizeinbase(value.get_mpz_t(), 2));
 }
 
-mpq_class PowerOfTwo(long k) {
-  mpz_class p = 1;
-  p <<= static_cast<mp_bitcnt_t>(k < 0 ? -k : k);
-  return k < 0 ? mpq_class(1, p) : mpq_class(p);
+constexpr int kExtendedBits = 64;
+constexpr int kDoubleBits = 53;
+constexpr long kDoubleMinExponent = -1022;
+
+// (num / den) * 2^scale rounded to `bits` significant bits, to nearest with
+// ties to even; with `min_exponent`, no quantum is finer than
+// 2^(min_exponent - bits + 1), which gives gradual underflow.
+Dyadic RoundRatio(mpz_class num, const mpz_class& den, long scale, int bits,
+                  std::optional<long> min_exponent = {}) {
+  if (num == 0) return {0, 0};
+  const bool negative = num < 0;
+  num = abs(num);
+  // q = floor(num * 2^s / den) has more than `bits` bits.
+  const long s = bits + 2 - (BitLength(num) - BitLength(den));
+  mpz_class q, r;
+  if (s >= 0) {
+    mpz_class shifted = num << static_cast<mp_bitcnt_t>(s);
+    mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), shifted.get_mpz_t(), den.get_mpz_t());
+  } else {
+    mpz_class shifted = den << static_cast<mp_bitcnt_t>(-s);
+    mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), num.get_mpz_t(), shifted.get_mpz_t());
+  }
+  const long base = scale - s;  // the value is (q + r / den') * 2^base
+  long exponent = BitLength(q) - 1 + base;
+  if (min_exponent && exponent < *min_exponent) exponent = *min_exponent;
+  const long quantum = exponent - bits + 1;
+  const auto drop = static_cast<mp_bitcnt_t>(quantum - base);  // at least 1
+  mpz_class kept;
+  mpz_fdiv_q_2exp(kept.get_mpz_t(), q.get_mpz_t(), drop);
+  const bool half = mpz_tstbit(q.get_mpz_t(), drop - 1) != 0;
+  mpz_class below_half;
+  mpz_fdiv_r_2exp(below_half.get_mpz_t(), q.get_mpz_t(), drop - 1);
+  const bool above = below_half != 0 || r != 0;
+  if (half && (above || mpz_odd_p(kept.get_mpz_t()))) ++kept;
+  return {negative ? mpz_class(-kept) : kept, quantum};
+}
+
+Dyadic Round(const Dyadic& value, int bits, std::optional<long> min_exponent = {}) {
+  return RoundRatio(value.m, 1, value.e, bits, min_exponent);
+}
+
+Dyadic FromDouble(double value) {
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);
+  return {mpz_class(std::ldexp(fraction, 53)), exponent - 53L};
+}
+
+std::optional<double> ToDouble(const Dyadic& value) {
+  const Dyadic rounded = Round(value, kDoubleBits, kDoubleMinExponent);
+  if (rounded.m == 0) return value.m < 0 ? -0.0 : 0.0;
+  if (BitLength(abs(rounded.m)) - 1 + rounded.e >= 1024) return std::nullopt;
+  return std::ldexp(rounded.m.get_d(), static_cast<int>(rounded.e));  // exact
+}
+
+Dyadic Add(const Dyadic& a, const Dyadic& b) {
+  const long e = std::min(a.e, b.e);
+  return {(a.m << static_cast<mp_bitcnt_t>(a.e - e)) + (b.m << static_cast<mp_bitcnt_t>(b.e - e)), e};
+}
+
+Dyadic Negated(Dyadic value) {
+  value.m = -value.m;
+  return value;
+}
+
+bool MagnitudeBelow(const Dyadic& a, const Dyadic& b) {
+  const long e = std::min(a.e, b.e);
+  return abs(a.m << static_cast<mp_bitcnt_t>(a.e - e)) < abs(b.m << static_cast<mp_bitcnt_t>(b.e - e));
+}
+
+// Each operation formed exactly, rounded to 64 bits, then stored as a double.
+std::optional<double> Store(const Dyadic& extended) { return ToDouble(extended); }
+Dyadic Extend(const Dyadic& exact) { return Round(exact, kExtendedBits); }
+
+Dyadic Quotient(double a, double b) {
+  const Dyadic x = FromDouble(a);
+  const Dyadic y = FromDouble(b);
+  mpz_class num = x.m;
+  mpz_class den = y.m;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  return RoundRatio(num, den, x.e - y.e, kExtendedBits);
+}
+
+Dyadic Scaled(double value, int times_ten) {  // value * 10 or value / 10
+  const Dyadic x = FromDouble(value);
+  return times_ten > 0 ? Extend({x.m * 10, x.e}) : RoundRatio(x.m, 10, x.e, kExtendedBits);
 }
 
 }  // namespace
 
-mpq_class RoundToBits(const mpq_class& value, int bits, std::optional<long> min_exponent) {
-  if (value == 0) return 0;
-  long e = Exponent(value);
-  if (min_exponent && e < *min_exponent) e = *min_exponent;
-  const mpq_class quantum = PowerOfTwo(e - bits + 1);
-  const mpq_class scaled = abs(value) / quantum;
-  mpz_class whole = scaled.get_num() / scaled.get_den();  // truncated
-  const mpq_class rest = scaled - whole;
-  if (rest > mpq_class(1, 2) || (rest == mpq_class(1, 2) && mpz_odd_p(whole.get_mpz_t()))) ++whole;
-  mpq_class rounded = mpq_class(whole) * quantum;
-  rounded.canonicalize();
-  return value < 0 ? mpq_class(-rounded) : rounded;
+mpq_class Extended(const mpq_class& exact) {
+  const Dyadic rounded = RoundRatio(exact.get_num(), exact.get_den(), 0, kExtendedBits);
+  mpq_class value(rounded.m);
+  value = rounded.e >= 0 ? mpq_class(value * (mpz_class(1) << static_cast<mp_bitcnt_t>(rounded.e)))
+                         : mpq_class(value / (mpz_class(1) << static_cast<mp_bitcnt_t>(-rounded.e)));
+  value.canonicalize();
+  return value;
 }
 
-mpq_class Extended(const mpq_class& exact) { return RoundToBits(exact, 64); }
-
 std::optional<double> StoreDouble(const mpq_class& value) {
-  const mpq_class rounded = RoundToBits(value, 53, -1022);
-  if (rounded == 0) return value < 0 ? -0.0 : 0.0;
-  if (Exponent(rounded) >= 1024) return std::nullopt;
-  // Exact: a 53-bit integer times a power of two within the double range.
-  const long k = Exponent(rounded) - 52 < -1074 ? -1074 : Exponent(rounded) - 52;
-  const mpq_class mantissa = rounded / PowerOfTwo(k);
-  return std::ldexp(mantissa.get_d(), static_cast<int>(k));
+  return ToDouble(RoundRatio(value.get_num(), value.get_den(), 0, kDoubleBits, kDoubleMinExponent));
 }
 
 Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops) {
-  const mpq_class r(radicand);
-  auto store = [](const mpq_class& exact) { return StoreDouble(Extended(exact)); };
-
   double bound = 0.4;
-  for (std::int32_t i = 0; i < places && bound != 0; ++i) bound = *store(mpq_class(bound) / 10);
+  for (std::int32_t i = 0; i < places && bound != 0; ++i) bound = *Store(Scaled(bound, -1));
 
   double x = radicand;
   double y = 1;
   std::int32_t loops = 0;
   for (;;) {
-    // The sum stays at 64 bits; halving it is exact there.
-    const mpq_class sum = Extended(mpq_class(x) + mpq_class(y));
-    x = *StoreDouble(sum / 2);
+    // The sum stays at 64 bits; halving it there is exact.
+    Dyadic sum = Extend(Add(FromDouble(x), FromDouble(y)));
+    sum.e -= 1;
+    x = *Store(sum);
     if (x == 0) return {radicand == 0 ? Outcome::kInvalidOp : Outcome::kZeroDivide};
-    const std::optional<double> quotient = store(r / mpq_class(x));
+    const std::optional<double> quotient = Store(Quotient(radicand, x));
     if (!quotient) return {Outcome::kOverflow};
     y = *quotient;
     ++loops;
-    if (abs(Extended(mpq_class(x) - mpq_class(y))) < mpq_class(bound)) break;
+    const Dyadic difference = Extend(Add(FromDouble(x), Negated(FromDouble(y))));
+    if (MagnitudeBelow(difference, FromDouble(bound))) break;
     if (loops >= max_loops) return {Outcome::kNoConvergence};
   }
 
   double scaled = y;
   for (std::int32_t i = 0; i < places && scaled != 0; ++i) {
-    const std::optional<double> product = store(mpq_class(scaled) * 10);
-    if (!product) return {Outcome::kOverflow, 0, loops};
+    const std::optional<double> product = Store(Scaled(scaled, 1));
+    if (!product) return {Outcome::kOverflow};
     scaled = *product;
   }
-  scaled = *store(mpq_class(scaled) + mpq_class(1, 2));
-  const mpq_class limit = PowerOfTwo(63);
-  if (mpq_class(scaled) >= limit || mpq_class(scaled) < -limit) return {Outcome::kInvalidOp};
-  mpz_class cut(mpq_class(scaled).get_num() / mpq_class(scaled).get_den());  // toward zero
-  double root = *StoreDouble(mpq_class(cut));
-  for (std::int32_t i = 0; i < places && root != 0; ++i) root = *store(mpq_class(root) / 10);
+  scaled = *Store(Extend(Add(FromDouble(scaled), Dyadic{1, -1})));
+  if (!(std::fabs(scaled) < 0x1p63 || scaled == -0x1p63)) return {Outcome::kInvalidOp};
+  // The cut toward zero, then the integer stored as a double.
+  const mpz_class cut(std::trunc(scaled));
+  double root = *Store(Dyadic{cut, 0});
+  for (std::int32_t i = 0; i < places && root != 0; ++i) root = *Store(Scaled(root, -1));
   return {Outcome::kRoot, root, loops};
 }
 

@@ -13,10 +13,6 @@
 
 namespace heron::reference {
 
-// `value` rounded to `bits` significant bits; with `min_exponent`, no
-// quantum below 2^(min_exponent - bits + 1) (gradual underflow).
-mpq_class RoundToBits(const mpq_class& value, int bits, std::optional<long> min_exponent = {});
-
 // The double nearest `value`, or nullopt when its magnitude rounds beyond the
 // double range.
 std::optional<double> StoreDouble(const mpq_class& value);

@@ -1,0 +1,70 @@
+// The general text of any double: at most 15 significant digits, no zeros at
+// the end of a fraction, and reading it back gives the double rounded to 15
+// digits (through its 18-digit expansion, as the text is made).
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tests/fuzz/fuzz_check.h"
+#include "ui/conversions.h"
+
+namespace {
+
+// The same two roundings from glibc's own 18 digits, as "d.dddE±x".
+std::string Rounded15(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
+  std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
+  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  digits.resize(16);
+  const bool up = digits[15] >= '5';
+  digits.resize(15);
+  if (up) {
+    int k = 14;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k < 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[k];
+    }
+  }
+  return (value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + "e" +
+         std::to_string(exponent);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size != sizeof(double)) return -1;
+  double value;
+  std::memcpy(&value, data, sizeof value);
+  if (!std::isfinite(value)) return -1;
+
+  const std::string text = heron::FloatToText(value, ",");
+  const std::size_t mantissa_end = text.find('E');
+  const std::string mantissa = text.substr(0, mantissa_end);
+  int significant = 0;
+  bool leading = true;
+  for (char c : mantissa) {
+    if (c < '0' || c > '9') continue;
+    if (c != '0') leading = false;
+    if (!leading) ++significant;
+  }
+  FUZZ_CHECK(significant <= 15);
+  if (mantissa.find(',') != std::string::npos) FUZZ_CHECK(mantissa.back() != '0');
+  FUZZ_CHECK(text.find('+') == std::string::npos);
+
+  if (value != 0) {
+    const long double read = heron::TextToFloat(text, ",");
+    const long double expected = std::strtold(Rounded15(value).c_str(), nullptr);
+    FUZZ_CHECK(read == expected);
+  } else {
+    FUZZ_CHECK(text == "0");
+  }
+  return 0;
+}
