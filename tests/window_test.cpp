@@ -20,11 +20,11 @@ using heron::TForm1;
 
 namespace {
 
-// Runs `inspect` on the next modal box once it is open, then closes it, so
-// that no test waits for a person.
+// Runs `inspect` on the next modal box once it is open; `inspect` closes it,
+// so that no test waits for a person. The poll ends with `owner` at the latest.
 template <typename Box>
-void WhenBoxOpens(std::function<void(Box*)> inspect) {
-  auto* poll = new QTimer;
+void WhenBoxOpens(QObject* owner, std::function<void(Box*)> inspect) {
+  auto* poll = new QTimer(owner);
   QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
     auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
@@ -322,7 +322,7 @@ class WindowTest : public QObject {
     QList<QAbstractButton*> buttons;
     bool modal = false;
     QWidget* owner = nullptr;
-    WhenBoxOpens<QMessageBox>([&](QMessageBox* box) {
+    WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
       text = box->text();
       title = box->windowTitle();
       icon = box->icon();
@@ -364,7 +364,7 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit1->text().size(), huge.size() + 1);  // no length limit
     QRect box_frame, screen;
     QString text, details;
-    WhenBoxOpens<QMessageBox>([&](QMessageBox* box) {
+    WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
       box_frame = box->frameGeometry();
       screen = box->screen()->availableGeometry();
       text = box->text();
@@ -419,7 +419,7 @@ class WindowTest : public QObject {
     press(form->Edit1, Qt::Key_Return);
     fill("-2", "0");  // wanders for about a minute
     QString label;
-    WhenBoxOpens<QProgressDialog>([&](QProgressDialog* progress) {
+    WhenBoxOpens<QProgressDialog>(form.get(), [&](QProgressDialog* progress) {
       label = progress->labelText();
       QTest::keyClick(progress, Qt::Key_Escape);
     });
@@ -433,7 +433,7 @@ class WindowTest : public QObject {
 
   void aQuickRunShowsNoProgress() {
     bool opened = false;
-    WhenBoxOpens<QProgressDialog>([&](QProgressDialog*) { opened = true; });
+    WhenBoxOpens<QProgressDialog>(form.get(), [&](QProgressDialog*) { opened = true; });
     fill("0", "322");
     press(form->Edit1, Qt::Key_Return);
     QTest::qWait(50);
