@@ -61,17 +61,21 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("heron"));
   QApplication::setWindowIcon(heron::ApplicationIcon());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Every text, the error box's too, in the window's font: one font to load.
+  QApplication::setFont(heron::WindowFont());
 
   try {
     heron::TForm1* form = nullptr;
-    heron::TForm1 window([&](const heron::Exception& error) { heron::ShowErrorBox(form, title, error); });
+    heron::TForm1 window(
+        [&](const heron::Exception& error) { heron::ShowErrorBox(form, title, error); });
     form = &window;
     window.setDecimalSeparator(separator);
     window.show();
     window.placeOnScreen();
     application.exec();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Anwendungsfehler"), QString::fromUtf8(error.what()));
+    QMessageBox::critical(nullptr, QStringLiteral("Anwendungsfehler"),
+                          QString::fromUtf8(error.what()));
     FailStartup(error.what());
   }
   return 0;

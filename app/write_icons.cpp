@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   for (int size : heron::kApplicationIconSizes) {
-    const QString folder = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
+    const QString folder =
+        QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
     if (!QDir().mkpath(folder) || !heron::ApplicationIconPixmap(size).save(folder + "/heron.png")) {
       std::fprintf(stderr, "heron-write-icons: cannot write %s\n", qPrintable(folder));
       return 1;

@@ -5,12 +5,18 @@
 // nearest with ties to even. Here it rests on the x87 80-bit extended format;
 // this header is the one place that knows, so a port replaces only it.
 
+#include <locale.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cfenv>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 static_assert(std::numeric_limits<long double>::digits == 64 &&
@@ -31,9 +37,7 @@ inline void EstablishNumericEnvironment() { std::fesetenv(FE_DFL_ENV); }
 inline double Store(Extended value) { return static_cast<double>(value); }
 
 // (x + y) / 2: the sum stays at 64 bits, only the mean is stored.
-inline double Mean(double x, double y) {
-  return Store((static_cast<Extended>(x) + y) * 0.5L);
-}
+inline double Mean(double x, double y) { return Store((static_cast<Extended>(x) + y) * 0.5L); }
 
 // a / b for b != 0.
 inline double Quotient(double a, double b) { return Store(static_cast<Extended>(a) / b); }
@@ -61,14 +65,25 @@ inline bool DecimalToExtended(std::string_view digits, std::int64_t exponent, bo
     // One rounding of exact operands: this is the correctly rounded value.
     value = exponent < 0 ? mantissa / power : mantissa * power;
   } else {
-    std::string text;
-    text.reserve(digits.size() + 24);
-    text.append(digits).push_back('e');
-    char exponent_text[24];
-    auto end = std::to_chars(exponent_text, exponent_text + sizeof exponent_text, exponent).ptr;
-    text.append(exponent_text, end);
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) {
+    // The C library's conversion is exact; its "C" locale keeps the point
+    // whatever the process locale is (and costs nothing to make).
+    const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    char small[96];
+    std::string large;
+    char* text = small;
+    if (digits.size() + 24 > sizeof small) {
+      large.resize(digits.size() + 24);
+      text = large.data();
+    }
+    char* end = std::copy(digits.begin(), digits.end(), text);
+    *end++ = 'e';
+    end = std::to_chars(end, end + 21, exponent).ptr;
+    *end = '\0';
+    errno = 0;
+    value = strtold_l(text, nullptr, c_locale);
+    const bool out_of_range = errno == ERANGE;
+    freelocale(c_locale);
+    if (out_of_range) {
       // Only the magnitude tells an underflow from an overflow here.
       if (exponent + static_cast<std::int64_t>(digits.size()) > 0) return false;
       value = 0;

@@ -8,7 +8,7 @@ as_root() {
 }
 
 # The packages that build and test the program, its window and its tools.
-build_packages=(g++ cmake make pkgconf libgtest-dev libgmp-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra locales
+build_packages=(g++ cmake make pkgconf libgtest-dev libgmp-dev libbenchmark-dev libxcb1-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra locales
   desktop-file-utils dpkg-dev file)
 window_packages=(libgl-dev xvfb xauth xdotool imagemagick x11-utils)
 

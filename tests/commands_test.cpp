@@ -27,7 +27,9 @@ class LoggedFields : public FieldTexts {
   mutable std::vector<std::string> log;
 
  private:
-  static std::string Name(Field field) { return "Edit" + std::to_string(static_cast<int>(field) + 1); }
+  static std::string Name(Field field) {
+    return "Edit" + std::to_string(static_cast<int>(field) + 1);
+  }
 };
 
 LoggedFields Filled(std::string_view edit1, std::string_view edit2) {
@@ -147,7 +149,8 @@ TEST(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
     setenv("LC_ALL", e.lc_all, 1);
     setenv("LC_NUMERIC", e.lc_numeric, 1);
     setenv("LANG", e.lang, 1);
-    EXPECT_EQ(UserDecimalSeparator(), e.separator) << e.lc_all << "|" << e.lc_numeric << "|" << e.lang;
+    EXPECT_EQ(UserDecimalSeparator(), e.separator)
+        << e.lc_all << "|" << e.lc_numeric << "|" << e.lang;
   }
 }
 

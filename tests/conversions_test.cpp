@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"-,", -0.0}, FloatCase{"+7", 7}, FloatCase{"1e3", 1000},
                     FloatCase{"1E3", 1000}, FloatCase{"1E+3", 1000}, FloatCase{"1E", 1},
                     FloatCase{"1E+", 1}, FloatCase{"5e-", 5}, FloatCase{",E5", 0},
-                    FloatCase{"1E-400", 0}, FloatCase{"-1E-4999", -0.0},
-                    FloatCase{"1,5E2", 150}, FloatCase{"0,001e3", 1},
-                    FloatCase{"1E0000000000000000003", 1000}, FloatCase{"0000,0001", 0.0001},
-                    FloatCase{"1E-10", 1E-10}, FloatCase{"4,9E-324", 4.9E-324},
+                    FloatCase{"1E-400", 0}, FloatCase{"-1E-4999", -0.0}, FloatCase{"1,5E2", 150},
+                    FloatCase{"0,001e3", 1}, FloatCase{"1E0000000000000000003", 1000},
+                    FloatCase{"0000,0001", 0.0001}, FloatCase{"1E-10", 1E-10},
+                    FloatCase{"4,9E-324", 4.9E-324},
                     FloatCase{"179769313486231570000000E285", 1.7976931348623157E308},
                     FloatCase{"123456789012345678901234567890", 1.2345678901234568E29},
                     FloatCase{"0,1", 0.1}, FloatCase{"3,14159265358979323846", 3.141592653589793}));
@@ -63,19 +63,24 @@ TEST(TextToFloat, RoundsToTheExtendedFormatBeforeTheDouble) {
 
 TEST(TextToFloat, RefusesOtherTextsQuotingThemWhole) {
   for (const char* text :
-       {"", "   ", "E5", "1 E3", "1E4933", "1E10000", "1E5000", "1.000,5", "1,000,5", "INF",
-        "NAN", "0x10", "\t1", "1\t", "abc", "--1", "+-1", "- 1", "1E--3", "1e3e3", "2.5", ";",
-        "%s%n", "+", "-", "1x", "1\xC2\xA0", "\xEF\xBC\x91"}) {
+       {"",        "   ",     "E5",  "1 E3", "1E4933", "1E10000",   "1E5000",
+        "1.000,5", "1,000,5", "INF", "NAN",  "0x10",   "\t1",       "1\t",
+        "abc",     "--1",     "+-1", "- 1",  "1E--3",  "1e3e3",     "2.5",
+        ";",       "%s%n",    "+",   "-",    "1x",     "1\xC2\xA0", "\xEF\xBC\x91"}) {
     EXPECT_EQ(RefusalOf(text), "'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
   }
   const std::string_view with_nul("1\0", 2);
-  EXPECT_EQ(RefusalOf(with_nul), "'" + std::string(with_nul) + "' ist kein gültiger Gleitkommawert");
+  EXPECT_EQ(RefusalOf(with_nul),
+            "'" + std::string(with_nul) + "' ist kein gültiger Gleitkommawert");
 }
 
 TEST(TextToFloat, UsesTheSeparatorItIsGiven) {
   EXPECT_EQ(Radicand("2.5", "."), 2.5);
   EXPECT_EQ(RefusalOf("2,5", "."), "'2,5' ist kein gültiger Gleitkommawert");
-  EXPECT_EQ(Radicand("2\xD9\xAB" "5", "\xD9\xAB"), 2.5);  // ARABIC DECIMAL SEPARATOR
+  EXPECT_EQ(Radicand("2\xD9\xAB"
+                     "5",
+                     "\xD9\xAB"),
+            2.5);  // ARABIC DECIMAL SEPARATOR
 }
 
 TEST(TextToFloat, ConvertsAMegabyteOfDigits) {
@@ -117,10 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"$00000000000aBc", 0xABC}, IntegerCase{" -0x10", -16}));
 
 TEST(TextToInteger, RefusesOtherTextsQuotingThemWhole) {
-  for (const char* text :
-       {"", "   ", "+", "-", "$", "0x", "x", "  3  ", "3 ", "- 3", "2147483648", "-2147483649",
-        "99999999999999999999", "$100000000", "1,5", "1e3", "0x-1", "$G", "00x5", "++1", "3\t",
-        "%d", "\xEF\xBC\x93"}) {
+  for (const char* text : {"",
+                           "   ",
+                           "+",
+                           "-",
+                           "$",
+                           "0x",
+                           "x",
+                           "  3  ",
+                           "3 ",
+                           "- 3",
+                           "2147483648",
+                           "-2147483649",
+                           "99999999999999999999",
+                           "$100000000",
+                           "1,5",
+                           "1e3",
+                           "0x-1",
+                           "$G",
+                           "00x5",
+                           "++1",
+                           "3\t",
+                           "%d",
+                           "\xEF\xBC\x93"}) {
     try {
       TextToInteger(text);
       ADD_FAILURE() << "accepted " << text;
@@ -143,20 +167,18 @@ TEST_P(FloatToTextWrites, TheGeneralText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FloatToTextWrites,
-    testing::Values(TextCase{1.41, "1,41"}, TextCase{1, "1"}, TextCase{0, "0"},
-                    TextCase{-0.0, "0"}, TextCase{-2.5, "-2,5"}, TextCase{0.5, "0,5"},
-                    TextCase{12.25, "12,25"}, TextCase{0.0001, "0,0001"},
-                    TextCase{0.00015, "0,00015"},
+    testing::Values(TextCase{1.41, "1,41"}, TextCase{1, "1"}, TextCase{0, "0"}, TextCase{-0.0, "0"},
+                    TextCase{-2.5, "-2,5"}, TextCase{0.5, "0,5"}, TextCase{12.25, "12,25"},
+                    TextCase{0.0001, "0,0001"}, TextCase{0.00015, "0,00015"},
                     TextCase{std::nextafter(0.0001, 0.0), "0,0001"}, TextCase{0.00001, "1E-5"},
                     TextCase{0.000025, "2,5E-5"}, TextCase{0.00000015, "1,5E-7"},
-                    TextCase{1E14, "100000000000000"},
-                    TextCase{999999999999999, "999999999999999"},
+                    TextCase{1E14, "100000000000000"}, TextCase{999999999999999, "999999999999999"},
                     TextCase{std::nextafter(1E15, 0.0), "1E15"}, TextCase{1E15, "1E15"},
                     TextCase{1E16, "1E16"}, TextCase{1234567890123456, "1,23456789012346E15"},
-                    TextCase{123456789012345678.0, "1,23456789012346E17"},
-                    TextCase{1E100, "1E100"}, TextCase{1.4142135623730951, "1,4142135623731"},
-                    TextCase{std::nextafter(1.414, 2.0), "1,414"},
-                    TextCase{-1E-300, "-1E-300"}, TextCase{4.9406564584124654E-324, "4,94065645841247E-324"},
+                    TextCase{123456789012345678.0, "1,23456789012346E17"}, TextCase{1E100, "1E100"},
+                    TextCase{1.4142135623730951, "1,4142135623731"},
+                    TextCase{std::nextafter(1.414, 2.0), "1,414"}, TextCase{-1E-300, "-1E-300"},
+                    TextCase{4.9406564584124654E-324, "4,94065645841247E-324"},
                     TextCase{1.7976931348623157E308, "1,79769313486232E308"},
                     TextCase{99.99999999999999, "100"}, TextCase{0.1, "0,1"},
                     TextCase{14142135623.730951, "14142135623,731"},
@@ -177,7 +199,9 @@ TEST(FloatToText, RoundsTo18DigitsTiesToEvenAndThenTo15HalfUp) {
 TEST(FloatToText, WritesTheSeparatorItIsGiven) {
   EXPECT_EQ(FloatToText(1.41, "."), "1.41");
   EXPECT_EQ(FloatToText(2.5E-5, "."), "2.5E-5");
-  EXPECT_EQ(FloatToText(0.5, "\xD9\xAB"), "0\xD9\xAB" "5");
+  EXPECT_EQ(FloatToText(0.5, "\xD9\xAB"),
+            "0\xD9\xAB"
+            "5");
 }
 
 TEST(IntegerToText, WritesPlainDigits) {

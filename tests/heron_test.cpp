@@ -33,20 +33,17 @@ TEST_P(HeronEnds, GivesTheRoundedRootAndLoopCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HeronEnds,
-    testing::Values(EndingCase{2, 0, 1, 1}, EndingCase{2, -5, 1, 1}, EndingCase{2, 2, 1.41, 3},
-                    EndingCase{2, 3, 1.4140000000000001, 3},
-                    EndingCase{2, 10, 1.4142135624, 4},
-                    EndingCase{2, 15, 1.4142135623730951, 5}, EndingCase{2.25, 0, 1, 1},
-                    EndingCase{2.25, 1, 1.5, 2}, EndingCase{0.25, 0, 0, 1},
-                    EndingCase{0.25, 1, 0.5, 2}, EndingCase{1, 0, 1, 1}, EndingCase{1, 18, 1, 1},
-                    EndingCase{0, 0, 0, 2}, EndingCase{-0.0, 0, 0, 2}, EndingCase{0, 2, 0, 8},
-                    EndingCase{0, 322, 0, 1072}, EndingCase{9, 0, 3, 3},
-                    EndingCase{5, kMinPlaces, 2, 2}, EndingCase{100, 17, 10, 8},
-                    EndingCase{1E20, 8, 10000000000, 38},
-                    EndingCase{2E20, 5, 14142135623.730951, 38},
-                    EndingCase{5E30, 0, 2236067977499790, 56},
-                    EndingCase{709.0629474609602, 14, 26.628235905913108, 9},
-                    EndingCase{-0.01, 0, 0, 2}));
+    testing::Values(
+        EndingCase{2, 0, 1, 1}, EndingCase{2, -5, 1, 1}, EndingCase{2, 2, 1.41, 3},
+        EndingCase{2, 3, 1.4140000000000001, 3}, EndingCase{2, 10, 1.4142135624, 4},
+        EndingCase{2, 15, 1.4142135623730951, 5}, EndingCase{2.25, 0, 1, 1},
+        EndingCase{2.25, 1, 1.5, 2}, EndingCase{0.25, 0, 0, 1}, EndingCase{0.25, 1, 0.5, 2},
+        EndingCase{1, 0, 1, 1}, EndingCase{1, 18, 1, 1}, EndingCase{0, 0, 0, 2},
+        EndingCase{-0.0, 0, 0, 2}, EndingCase{0, 2, 0, 8}, EndingCase{0, 322, 0, 1072},
+        EndingCase{9, 0, 3, 3}, EndingCase{5, kMinPlaces, 2, 2}, EndingCase{100, 17, 10, 8},
+        EndingCase{1E20, 8, 10000000000, 38}, EndingCase{2E20, 5, 14142135623.730951, 38},
+        EndingCase{5E30, 0, 2236067977499790, 56},
+        EndingCase{709.0629474609602, 14, 26.628235905913108, 9}, EndingCase{-0.01, 0, 0, 2}));
 
 TEST(HeronRoot, LoopCountsGrowWithTheLogarithm) {
   EXPECT_EQ(HeronRoot(1E-10, 5).loops, 17);
@@ -70,11 +67,11 @@ void ExpectError(double radicand, std::int32_t places) {
 }
 
 TEST(HeronRoot, RaisesTheArithmeticErrorsAtTheirSteps) {
-  ExpectError<EInvalidOp>(1, 19);     // the scaled value 1E19 + 0.5 is beyond 64 bits
+  ExpectError<EInvalidOp>(1, 19);  // the scaled value 1E19 + 0.5 is beyond 64 bits
   ExpectError<EInvalidOp>(100, 18);
   ExpectError<EInvalidOp>(1E20, 9);
   ExpectError<EInvalidOp>(1, 308);
-  ExpectError<EOverflow>(1, 309);     // the 309th multiplication by 10
+  ExpectError<EOverflow>(1, 309);  // the 309th multiplication by 10
   ExpectError<EInvalidOp>(4, 307);
   ExpectError<EOverflow>(4, 308);
   ExpectError<EInvalidOp>(1E200, 0);  // both sides 1E100, beyond the cut

@@ -55,10 +55,12 @@ TEST(ExactModel, RoundsTiesToEvenAtBothPrecisions) {
   EXPECT_EQ(*StoreDouble(above_tie), 1.0 + 0x1p-52);
   EXPECT_EQ(*StoreDouble(Extended(above_tie)), 1.0);
   // Gradual underflow and overflow.
-  EXPECT_EQ(*StoreDouble(mpq_class(3, mpz_class(1) << 1076)), std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(*StoreDouble(mpq_class(3, mpz_class(1) << 1076)),
+            std::numeric_limits<double>::denorm_min());
   EXPECT_EQ(*StoreDouble(mpq_class(1, mpz_class(1) << 1076)), 0.0);
   EXPECT_FALSE(StoreDouble(mpq_class(mpz_class(1) << 1024)).has_value());
-  EXPECT_EQ(*StoreDouble(mpq_class(std::numeric_limits<double>::max())), std::numeric_limits<double>::max());
+  EXPECT_EQ(*StoreDouble(mpq_class(std::numeric_limits<double>::max())),
+            std::numeric_limits<double>::max());
 }
 
 TEST(ExactModel, ReproducesTheDocumentedCases) {
@@ -71,32 +73,15 @@ TEST(ExactModel, ReproducesTheDocumentedCases) {
 }
 
 TEST(HeronRoot, AgreesWithTheExactModelOnEdgeValues) {
-  const double edges[] = {0.0,
-                          -0.0,
-                          std::numeric_limits<double>::denorm_min(),
-                          -std::numeric_limits<double>::denorm_min(),
-                          std::numeric_limits<double>::min(),
-                          std::nextafter(std::numeric_limits<double>::min(), 0.0),
-                          std::numeric_limits<double>::max(),
-                          -std::numeric_limits<double>::max(),
-                          1,
-                          2,
-                          -1,
-                          -3,
-                          0x1p102,
-                          0x1p126,
-                          0x1p127,
-                          1E200,
-                          709.0629474609602,
-                          // The sum of the sides is a tie only after its 64-bit rounding.
-                          0x1.d0642bf46601dp-74,
-                          0x1.69468504f8d5dp-59,
-                          0x1.f1e63d2d86562p+145,
-                          0x1.9c92bba257bf8p-85,
-                          0x1.55af136c0ee56p-26,
-                          0x1.c88f08df690b5p+138,
-                          0x1.dc46032bb3c6bp+47,
-                          0x1.603ffaf714a1bp-119};
+  const double edges[] = {
+      0.0, -0.0, std::numeric_limits<double>::denorm_min(),
+      -std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+      std::nextafter(std::numeric_limits<double>::min(), 0.0), std::numeric_limits<double>::max(),
+      -std::numeric_limits<double>::max(), 1, 2, -1, -3, 0x1p102, 0x1p126, 0x1p127, 1E200,
+      709.0629474609602,
+      // The sum of the sides is a tie only after its 64-bit rounding.
+      0x1.d0642bf46601dp-74, 0x1.69468504f8d5dp-59, 0x1.f1e63d2d86562p+145, 0x1.9c92bba257bf8p-85,
+      0x1.55af136c0ee56p-26, 0x1.c88f08df690b5p+138, 0x1.dc46032bb3c6bp+47, 0x1.603ffaf714a1bp-119};
   for (double radicand : edges) {
     for (std::int32_t places : {-5, 0, 1, 2, 15, 16, 17, 100, 307, 308, 322, 323, 324, 330}) {
       ExpectAgreement(radicand, places);
@@ -109,22 +94,34 @@ TEST(HeronRoot, AgreesWithTheExactModelOnThousandsOfCases) {
   std::mt19937_64 random(20261216);
   auto any_double_in = [&](int min_exponent, int max_exponent) {
     const std::uint64_t mantissa = random() & ((std::uint64_t{1} << 52) - 1);
-    const int biased = min_exponent + static_cast<int>(random() % (max_exponent - min_exponent + 1));
+    const int biased =
+        min_exponent + static_cast<int>(random() % (max_exponent - min_exponent + 1));
     return std::bit_cast<double>(static_cast<std::uint64_t>(biased) << 52 | mantissa);
   };
   for (int i = 0; i < 3000; ++i) {
     double radicand = 0;
     switch (i % 6) {
-      case 0: radicand = any_double_in(0, 0); break;          // subnormal
-      case 1: radicand = any_double_in(1, 1000); break;       // tiny
-      case 2: radicand = any_double_in(1013, 1033); break;    // around 1
-      case 3: radicand = any_double_in(1034, 2046); break;    // huge
-      case 4: radicand = any_double_in(2040, 2046); break;    // near the largest
-      case 5: radicand = -any_double_in(0, 2046); break;      // negative
+      case 0:
+        radicand = any_double_in(0, 0);
+        break;  // subnormal
+      case 1:
+        radicand = any_double_in(1, 1000);
+        break;  // tiny
+      case 2:
+        radicand = any_double_in(1013, 1033);
+        break;  // around 1
+      case 3:
+        radicand = any_double_in(1034, 2046);
+        break;  // huge
+      case 4:
+        radicand = any_double_in(2040, 2046);
+        break;  // near the largest
+      case 5:
+        radicand = -any_double_in(0, 2046);
+        break;  // negative
     }
-    const std::int32_t places =
-        i % 3 == 0 ? static_cast<std::int32_t>(random() % 336) - 5
-                   : static_cast<std::int32_t>(random() % 26) - 5;
+    const std::int32_t places = i % 3 == 0 ? static_cast<std::int32_t>(random() % 336) - 5
+                                           : static_cast<std::int32_t>(random() % 26) - 5;
     ExpectAgreement(radicand, places);
   }
 }

@@ -212,8 +212,8 @@ class WindowTest : public QObject {
   }
 
   void escapeClearsWhereverTheFocusIsAndNeverCloses() {
-    for (QWidget* target : std::initializer_list<QWidget*>{form->Edit1, form->Edit4, form->BitBtn2,
-                                                          form->BitBtn3}) {
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{form->Edit1, form->Edit4, form->BitBtn2, form->BitBtn3}) {
       fill("2", "2");
       press(form->Edit1, Qt::Key_Return);
       target->setFocus();
@@ -385,13 +385,13 @@ class WindowTest : public QObject {
     fill("2", "2");
     press(form->Edit1, Qt::Key_Return);
     const QString texts[] = {
-        QString(1 << 20, QChar('9')) + "x",              // a megabyte
+        QString(1 << 20, QChar('9')) + "x",                    // a megabyte
         QStringLiteral("1") + QChar(0) + QStringLiteral("2"),  // a NUL character
-        QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 3"),  // right to left
-        QChar(0x202E) + QStringLiteral("4,5"),             // a direction override
-        QStringLiteral("5") + QChar(0x0301),               // a combining accent
-        QString::fromUtf8("\U0001F600"),                   // an emoji
-        QString(QChar(0xFF13)),                            // a full-width digit
+        QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 3"),       // right to left
+        QChar(0x202E) + QStringLiteral("4,5"),                 // a direction override
+        QStringLiteral("5") + QChar(0x0301),                   // a combining accent
+        QString::fromUtf8("\U0001F600"),                       // an emoji
+        QString(QChar(0xFF13)),                                // a full-width digit
     };
     for (const QString& text : texts) {
       for (QLineEdit* field : {form->Edit1, form->Edit2}) {

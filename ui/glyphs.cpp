@@ -61,7 +61,8 @@ QIcon DoorGlyph() {
     p.setPen(Outline(enabled, QColor(64, 64, 64), 1));
     p.setBrush(enabled ? QColor(0, 0, 0) : Qt::transparent);
     p.drawRect(QRectF(5.5, 1.5, 10, 15));
-    QPolygonF door({QPointF(5.5, 1.5), QPointF(11.5, 3.5), QPointF(11.5, 17.5), QPointF(5.5, 16.5)});
+    QPolygonF door(
+        {QPointF(5.5, 1.5), QPointF(11.5, 3.5), QPointF(11.5, 17.5), QPointF(5.5, 16.5)});
     p.setBrush(enabled ? QColor(176, 112, 48) : Qt::transparent);
     p.setPen(Outline(enabled, QColor(96, 56, 16), 1));
     p.drawPolygon(door);
@@ -99,8 +100,10 @@ QPixmap ApplicationIconPixmap(int size) {
 }
 
 QIcon ApplicationIcon() {
+  // The window needs only the small sizes; each one drawn costs start-up time
+  // and travels to the window system with the window.
   QIcon icon;
-  for (int size : kApplicationIconSizes) icon.addPixmap(ApplicationIconPixmap(size));
+  for (int size : {16, 32, 48}) icon.addPixmap(ApplicationIconPixmap(size));
   return icon;
 }
 

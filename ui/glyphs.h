@@ -12,8 +12,8 @@ QIcon CrossGlyph();
 QIcon DoorGlyph();
 QIcon ApplicationIcon();
 
-// The application icon drawn at `size` by `size` pixels, at every size the
-// desktop may ask for.
+// The application icon drawn at `size` by `size` pixels; the icon theme gets
+// it at each of these sizes.
 QPixmap ApplicationIconPixmap(int size);
 inline constexpr int kApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 

@@ -35,7 +35,6 @@ constexpr int kLabelFontHeight = 16;
 QFont DesignFont(int pixel_height) {
   QFont font(kFontFamily);
   font.setPixelSize(pixel_height);
-  font.setStyleHint(QFont::SansSerif);
   return font;
 }
 
@@ -75,6 +74,8 @@ class LongRun {
 };
 
 }  // namespace
+
+QFont WindowFont() { return DesignFont(kWindowFontHeight); }
 
 TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
     : QScrollArea(parent), show_error_(std::move(show_error)) {
@@ -154,7 +155,6 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
   BitBtn3 = button("BitBtn3", 248, "&Ende", DoorGlyph());
 
   setWidget(client);
-  setWindowIcon(ApplicationIcon());
 
   QWidget::setTabOrder(Edit1, Edit2);
   QWidget::setTabOrder(Edit2, Edit3);
@@ -166,7 +166,8 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
   connect(BitBtn1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::BitBtn1Click); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { dispatch(&TForm1::BitBtn2Click); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { dispatch(&TForm1::BitBtn3Click); });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { followFocus(now); });
 
   Edit1->setFocus(Qt::ActiveWindowFocusReason);
   followFocus(Edit1);
@@ -186,10 +187,14 @@ void TForm1::placeOnScreen() {
 
 QLineEdit* TForm1::edit(Field field) const {
   switch (field) {
-    case Field::Edit1: return Edit1;
-    case Field::Edit2: return Edit2;
-    case Field::Edit3: return Edit3;
-    case Field::Edit4: break;
+    case Field::Edit1:
+      return Edit1;
+    case Field::Edit2:
+      return Edit2;
+    case Field::Edit3:
+      return Edit3;
+    case Field::Edit4:
+      break;
   }
   return Edit4;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QScrollArea>
 #include <functional>
 #include <string>
@@ -12,6 +13,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace heron {
+
+// The window font of the design ("MS Sans Serif" 8 points, 11 pixels high,
+// stood in for by a sans-serif font of the same widths).
+QFont WindowFont();
 
 // The one window: a German sentence of labels and four fields above the
 // buttons "Berechnen", "Löschen" and "Ende". Errors that leave a command go

@@ -9,14 +9,16 @@
 
 namespace {
 
-bool Documented(const std::string& message, const std::string& radicand, const std::string& places) {
+bool Documented(const std::string& message, const std::string& radicand,
+                const std::string& places) {
   return message == "'" + radicand + "' ist kein gültiger Gleitkommawert" ||
          message == "'" + places + "' ist kein gültiger Integerwert" ||
          message == "Gleitkommadivision durch Null" || message == "Gleitkommaüberlauf" ||
          message == "Ungültige Gleitkommaoperation" ||
          message == "Eine negative Zahl hat keine reelle Wurzel" ||
-         message == "Die gewünschte Genauigkeit ist nicht erreichbar: die Näherung kommt nicht "
-                    "mehr weiter";
+         message ==
+             "Die gewünschte Genauigkeit ist nicht erreichbar: die Näherung kommt nicht "
+             "mehr weiter";
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ std::optional<double> ToDouble(const Dyadic& value) {
 
 Dyadic Add(const Dyadic& a, const Dyadic& b) {
   const long e = std::min(a.e, b.e);
-  return {(a.m << static_cast<mp_bitcnt_t>(a.e - e)) + (b.m << static_cast<mp_bitcnt_t>(b.e - e)), e};
+  return {(a.m << static_cast<mp_bitcnt_t>(a.e - e)) + (b.m << static_cast<mp_bitcnt_t>(b.e - e)),
+          e};
 }
 
 Dyadic Negated(Dyadic value) {
@@ -83,7 +84,8 @@ Dyadic Negated(Dyadic value) {
 
 bool MagnitudeBelow(const Dyadic& a, const Dyadic& b) {
   const long e = std::min(a.e, b.e);
-  return abs(a.m << static_cast<mp_bitcnt_t>(a.e - e)) < abs(b.m << static_cast<mp_bitcnt_t>(b.e - e));
+  return abs(a.m << static_cast<mp_bitcnt_t>(a.e - e)) <
+         abs(b.m << static_cast<mp_bitcnt_t>(b.e - e));
 }
 
 // Each operation formed exactly, rounded to 64 bits, then stored as a double.
@@ -112,8 +114,9 @@ Dyadic Scaled(double value, int times_ten) {  // value * 10 or value / 10
 mpq_class Extended(const mpq_class& exact) {
   const Dyadic rounded = RoundRatio(exact.get_num(), exact.get_den(), 0, kExtendedBits);
   mpq_class value(rounded.m);
-  value = rounded.e >= 0 ? mpq_class(value * (mpz_class(1) << static_cast<mp_bitcnt_t>(rounded.e)))
-                         : mpq_class(value / (mpz_class(1) << static_cast<mp_bitcnt_t>(-rounded.e)));
+  value = rounded.e >= 0
+              ? mpq_class(value * (mpz_class(1) << static_cast<mp_bitcnt_t>(rounded.e)))
+              : mpq_class(value / (mpz_class(1) << static_cast<mp_bitcnt_t>(-rounded.e)));
   value.canonicalize();
   return value;
 }
@@ -165,10 +168,18 @@ std::string ToString(const Result& result) {
     case Outcome::kRoot:
       text << std::hexfloat << result.root << " after " << std::dec << result.loops << " loops";
       break;
-    case Outcome::kZeroDivide: text << "EZeroDivide"; break;
-    case Outcome::kOverflow: text << "EOverflow"; break;
-    case Outcome::kInvalidOp: text << "EInvalidOp"; break;
-    case Outcome::kNoConvergence: text << "ENoConvergence"; break;
+    case Outcome::kZeroDivide:
+      text << "EZeroDivide";
+      break;
+    case Outcome::kOverflow:
+      text << "EOverflow";
+      break;
+    case Outcome::kInvalidOp:
+      text << "EInvalidOp";
+      break;
+    case Outcome::kNoConvergence:
+      text << "ENoConvergence";
+      break;
   }
   return text.str();
 }
