@@ -35,6 +35,9 @@ constexpr int kLabelFontHeight = 16;
 QFont DesignFont(int pixel_height) {
   QFont font(kFontFamily);
   font.setPixelSize(pixel_height);
+  // Plain Latin text, unkerned like the bitmap font of the design; skipping
+  // the shaping engine also spares its start-up.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
