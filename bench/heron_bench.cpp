@@ -1,6 +1,7 @@
 // The computation and the conversions, each side by side with its floor.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -9,7 +10,7 @@
 
 #include "core/errors.h"
 #include "core/heron.h"
-#include "core/precision.h"
+#include "tests/reference/extended_ops.h"
 #include "ui/commands.h"
 #include "ui/conversions.h"
 
@@ -18,9 +19,9 @@ namespace {
 constexpr std::int32_t kLoops = 4'000'000;
 constexpr double kWandering = -2;  // its sides wander for hundreds of millions of loops
 
-// The same 80-bit operations as the computation, without a single check.
+// The loop's operations through the 80-bit type, without a single check.
 void BM_BareLoop(benchmark::State& state) {
-  namespace fp = heron::precision;
+  namespace fp = heron::extended_ops;
   for (auto _ : state) {
     double x = kWandering;
     double y = 1;
@@ -37,6 +38,25 @@ void BM_BareLoop(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+
+// The same loop in plain doubles: what the hardware does without exactness.
+void BM_PlainLoop(benchmark::State& state) {
+  for (auto _ : state) {
+    double x = kWandering;
+    double y = 1;
+    for (std::int32_t i = 0; i < kLoops; ++i) {
+      x = (x + y) * 0.5;
+      y = kWandering / x;
+      if (std::fabs(x - y) < 0.4) break;
+    }
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(y);
+  }
+  state.counters["ns_per_loop"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kLoops * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond);
 
 void BM_HeronLoop(benchmark::State& state) {
   heron::HeronOptions options;

@@ -37,9 +37,12 @@ double Round(double side, std::int32_t places) {
 
 }  // namespace
 
-HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
-  const double bound = Bound(places);
+namespace detail {
 
+// The iteration. It is compiled twice on x86-64, once for processors with a
+// fused multiply-add, and the processor decides which copy runs.
+[[gnu::always_inline]] inline HeronResult IterateBody(double radicand, double bound,
+                                                      const HeronOptions& options) {
   double x = radicand;
   double y = 1;
   std::int32_t loops = 0;
@@ -50,6 +53,8 @@ HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& 
   double saved_y = y;
   std::uint32_t power = 1;
   std::uint32_t steps = 0;
+  const std::int32_t max_loops = options.max_loops;
+  const bool report = static_cast<bool>(options.progress);
 
   for (;;) {
     x = fp::Mean(x, y);
@@ -59,21 +64,41 @@ HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& 
     }
     y = Checked(fp::Quotient(radicand, x));
     ++loops;
-    if (fp::DifferenceBelow(x, y, bound)) break;
+    if (fp::DifferenceBelow(x, y, bound)) return {y, loops};
 
-    if (x == saved_x && y == saved_y) throw ENoConvergence(radicand < 0);
+    if ((x == saved_x) & (y == saved_y)) throw ENoConvergence(radicand < 0);
     if (++steps == power) {
       saved_x = x;
       saved_y = y;
       power <<= 1;
       steps = 0;
     }
-    if (loops >= options.max_loops) throw ENoConvergence(radicand < 0);
-    if (loops % kProgressInterval == 0 && options.progress && !options.progress(loops)) {
+    if (loops >= max_loops) throw ENoConvergence(radicand < 0);
+    if (report && loops % kProgressInterval == 0 && !options.progress(loops)) {
       throw EAbort();
     }
   }
-  return {Round(y, places), loops};
+}
+
+#if defined(__x86_64__)
+[[gnu::target("fma")]] HeronResult IterateWithFma(double radicand, double bound,
+                                                  const HeronOptions& options) {
+  return IterateBody(radicand, bound, options);
+}
+#endif
+
+HeronResult Iterate(double radicand, double bound, const HeronOptions& options) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("fma")) return IterateWithFma(radicand, bound, options);
+#endif
+  return IterateBody(radicand, bound, options);
+}
+
+}  // namespace detail
+
+HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
+  const HeronResult sides = detail::Iterate(radicand, Bound(places), options);  // y and the count
+  return {Round(sides.root, places), sides.loops};
 }
 
 }  // namespace heron

@@ -2,95 +2,127 @@
 
 // The precision model: every operation is formed exactly, rounded to a 64-bit
 // significand, and rounded again to a double when it is stored, both times to
-// nearest with ties to even. Here it rests on the x87 80-bit extended format;
-// this header is the one place that knows, so a port replaces only it.
+// nearest with ties to even, with gradual underflow. Plain doubles give the
+// result at once unless the first rounding lands on a midpoint between two
+// doubles, or the operands or the result lie where the quick check cannot
+// judge (subnormal, near the ends of the range); those rare cases are
+// computed exactly on the integer significands. No 80-bit type is needed.
 
-#include <locale.h>
-#include <stdlib.h>
-
-#include <algorithm>
-#include <cerrno>
+#include <bit>
 #include <cfenv>
-#include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <string>
-#include <string_view>
-
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "heron needs long double to be the x87 80-bit extended format with a 64-bit "
-              "significand (as on x86-64 Linux); port core/precision.h to this platform");
 
 namespace heron::precision {
 
-using Extended = long double;
-
-// Round to nearest with a 64-bit significand and every fault masked: the
-// default floating-point environment of x86-64 Linux.
+// Round to nearest: the rounding that the operations below rely on.
 inline void EstablishNumericEnvironment() { std::fesetenv(FE_DFL_ENV); }
 
-// Storing rounds to a double; a magnitude beyond the double range gives an
-// infinity, which the caller turns into an overflow error.
-inline double Store(Extended value) { return static_cast<double>(value); }
+namespace exact {  // the slow paths
+double Sum(double x, double y, bool halve);
+double Quotient(double a, double b);
+bool DifferenceBelow(double x, double y, double bound);
+}  // namespace exact
 
-// (x + y) / 2: the sum stays at 64 bits, only the mean is stored.
-inline double Mean(double x, double y) { return Store((static_cast<Extended>(x) + y) * 0.5L); }
+#ifdef HERON_COUNT_SLOW_PATHS
+inline thread_local std::uint64_t slow_paths = 0;
+#define HERON_SLOW_PATH() (++::heron::precision::slow_paths)
+#else
+#define HERON_SLOW_PATH() ((void)0)
+#endif
 
-// a / b for b != 0.
-inline double Quotient(double a, double b) { return Store(static_cast<Extended>(a) / b); }
+namespace detail {
 
-// |x - y| < bound, the difference never stored.
-inline bool DifferenceBelow(double x, double y, double bound) {
-  return std::fabs(static_cast<Extended>(x) - y) < bound;
+constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
+constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
+
+// The spacing of doubles at |value|, for a normal value.
+inline double Ulp(double value) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) & kExponentBits) * 0x1p-52;
 }
 
-inline double TimesTen(double value) { return Store(static_cast<Extended>(value) * 10); }
-inline double DividedByTen(double value) { return Store(static_cast<Extended>(value) / 10); }
-inline double PlusHalf(double value) { return Store(static_cast<Extended>(value) + 0.5L); }
+inline bool PowerOfTwo(double value) {
+  return (std::bit_cast<std::uint64_t>(value) & kFractionBits) == 0;
+}
 
-// The decimal value digits × 10^exponent, rounded once to the extended
-// format. `digits` is non-empty and starts with a nonzero digit. A magnitude
-// too small for the format gives zero; false means beyond its range.
-inline bool DecimalToExtended(std::string_view digits, std::int64_t exponent, bool negative,
-                              Extended& value) {
-  constexpr int kExactPowers = 27;  // 10^27 still fits a 64-bit significand
-  if (digits.size() <= 19 && exponent >= -kExactPowers && exponent <= kExactPowers) {
-    std::uint64_t mantissa = 0;
-    for (char c : digits) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-    Extended power = 1;
-    for (std::int64_t i = exponent < 0 ? -exponent : exponent; i > 0; --i) power *= 10;
-    // One rounding of exact operands: this is the correctly rounded value.
-    value = exponent < 0 ? mantissa / power : mantissa * power;
-  } else {
-    // The C library's conversion is exact; its "C" locale keeps the point
-    // whatever the process locale is (and costs nothing to make).
-    const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    char small[96];
-    std::string large;
-    char* text = small;
-    if (digits.size() + 24 > sizeof small) {
-      large.resize(digits.size() + 24);
-      text = large.data();
-    }
-    char* end = std::copy(digits.begin(), digits.end(), text);
-    *end++ = 'e';
-    end = std::to_chars(end, end + 21, exponent).ptr;
-    *end = '\0';
-    errno = 0;
-    value = strtold_l(text, nullptr, c_locale);
-    const bool out_of_range = errno == ERANGE;
-    freelocale(c_locale);
-    if (out_of_range) {
-      // Only the magnitude tells an underflow from an overflow here.
-      if (exponent + static_cast<std::int64_t>(digits.size()) > 0) return false;
-      value = 0;
-    }
+// The exact value is `rounded` + `error`, with |error| at most half a unit.
+// Rounding first to 64 bits can only change the double when the exact value
+// lies within half a 64-bit unit of a midpoint without being on it, so an
+// error clear of the half unit by more than that (with room to spare), or
+// exactly a half unit (a tie that both roundings break alike), decides it.
+// Next to a power of two the units differ on its two sides: that goes to the
+// slow path. The tests combine without branches, since an exact sum is
+// common and unpredictable.
+inline bool Decided(double rounded, double error) {
+  const double half = Ulp(rounded) * 0.5;
+  const double size = std::fabs(error);
+  const bool clear = (size < half * (1 - 0x1p-9)) | (size == half);
+  const bool even_units = !PowerOfTwo(rounded);
+  return (error == 0) | (even_units & clear);
+}
+
+constexpr double kNormalFloor = 0x1p-1020;  // halves and units stay normal above
+constexpr double kLargeCeiling = 0x1p1022;  // and nothing nears an overflow below
+
+}  // namespace detail
+
+// (x + y) / 2: the sum stays at 64 bits, only the mean is stored.
+inline double Mean(double x, double y) {
+  const double sum = x + y;
+  const double back = sum - x;
+  const double error = (x - (sum - back)) + (y - back);  // exact: TwoSum
+  const double size = std::fabs(sum);
+  if ((size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
+      detail::Decided(sum, error)) {
+    return sum * 0.5;
   }
-  if (negative) value = -value;
-  return true;
+  HERON_SLOW_PATH();
+  return exact::Sum(x, y, true);
+}
+
+// a / b for b != 0; an infinity when the stored quotient overflows.
+inline double Quotient(double a, double b) {
+  const double quotient = a / b;
+  const double size = std::fabs(quotient);
+  // The remainder a - quotient * b is exact when nothing nears the ends of
+  // the range. Where the caller is compiled for a fused multiply-add it is
+  // one instruction; elsewhere the C library's fma uses the processor's own
+  // when it has one.
+  const bool in_range = (size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
+                        (std::fabs(a) >= 0x1p-960) & (std::fabs(b) >= 0x1p-960);
+  const double remainder = std::fma(-quotient, b, a);
+  const bool clear = std::fabs(remainder) < detail::Ulp(quotient) * (0.5 - 0x1p-10) * std::fabs(b);
+  const bool even_units = !detail::PowerOfTwo(quotient);
+  if (in_range & ((remainder == 0) | (even_units & clear))) return quotient;
+  HERON_SLOW_PATH();
+  return exact::Quotient(a, b);
+}
+
+// |x - y| < bound for a finite bound, the difference rounded to 64 bits and
+// never stored.
+inline bool DifferenceBelow(double x, double y, double bound) {
+  const double size = std::fabs(x - y);
+  // The 64-bit difference lies within a relative 2^-52 of the double one.
+  if (bound >= 0x1p-1000 && size < detail::kLargeCeiling) {
+    if (size > bound * (1 + 0x1p-48)) return false;
+    if (size < bound * (1 - 0x1p-48)) return true;
+  }
+  HERON_SLOW_PATH();
+  return exact::DifferenceBelow(x, y, bound);
+}
+
+// value * 10 is exact at 64 bits, so the one rounding is the double's own.
+inline double TimesTen(double value) { return value * 10; }
+
+inline double DividedByTen(double value) { return Quotient(value, 10); }
+
+inline double PlusHalf(double value) {
+  const double sum = value + 0.5;
+  const double back = sum - value;
+  const double error = (value - (sum - back)) + (0.5 - back);
+  if ((std::fabs(sum) >= detail::kNormalFloor) & detail::Decided(sum, error)) return sum;
+  HERON_SLOW_PATH();
+  return exact::Sum(value, 0.5, false);
 }
 
 }  // namespace heron::precision

@@ -46,7 +46,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-precision::Extended TextToFloat(std::string_view text, std::string_view separator) {
+extended::Extended TextToFloat(std::string_view text, std::string_view separator) {
   std::size_t i = SkipBlanks(text, 0);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -98,8 +98,8 @@ precision::Extended TextToFloat(std::string_view text, std::string_view separato
   exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
   digits = digits.substr(first, last + 1 - first);
 
-  precision::Extended value;
-  if (!precision::DecimalToExtended(digits, exponent, negative, value)) RefuseFloat(text);
+  extended::Extended value;
+  if (!extended::DecimalToExtended(digits, exponent, negative, value)) RefuseFloat(text);
   return value;
 }
 

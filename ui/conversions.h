@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/precision.h"
+#include "ui/extended.h"
 
 namespace heron {
 
@@ -13,7 +13,7 @@ namespace heron {
 
 // Blanks, an optional sign, digits with at most one separator, an optional
 // exponent, blanks. Raises EConvertError for any other text.
-precision::Extended TextToFloat(std::string_view text, std::string_view separator);
+extended::Extended TextToFloat(std::string_view text, std::string_view separator);
 
 // Blanks, an optional sign, then decimal digits or a hexadecimal number after
 // "$", "x", "X", "0x" or "0X", and nothing after the last digit. Raises
