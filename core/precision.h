@@ -61,7 +61,9 @@ inline bool Decided(double rounded, double error) {
   return (error == 0) | (even_units & clear);
 }
 
-constexpr double kNormalFloor = 0x1p-1020;  // halves and units stay normal above
+// Above this floor halves, units and the thresholds made of them stay normal
+// doubles, so that they are exact or nearly so.
+constexpr double kNormalFloor = 0x1p-960;
 constexpr double kLargeCeiling = 0x1p1022;  // and nothing nears an overflow below
 
 }  // namespace detail
@@ -88,10 +90,13 @@ inline double Quotient(double a, double b) {
   // the range. Where the caller is compiled for a fused multiply-add it is
   // one instruction; elsewhere the C library's fma uses the processor's own
   // when it has one.
+  // A unit of the quotient times the divisor is exact where it is normal.
+  const double unit_times_divisor = detail::Ulp(quotient) * std::fabs(b);
   const bool in_range = (size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
-                        (std::fabs(a) >= 0x1p-960) & (std::fabs(b) >= 0x1p-960);
+                        (std::fabs(a) >= detail::kNormalFloor) &
+                        (unit_times_divisor >= detail::kNormalFloor);
   const double remainder = std::fma(-quotient, b, a);
-  const bool clear = std::fabs(remainder) < detail::Ulp(quotient) * (0.5 - 0x1p-10) * std::fabs(b);
+  const bool clear = std::fabs(remainder) < unit_times_divisor * (0.5 - 0x1p-10);
   const bool even_units = !detail::PowerOfTwo(quotient);
   if (in_range & ((remainder == 0) | (even_units & clear))) return quotient;
   HERON_SLOW_PATH();

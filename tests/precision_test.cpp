@@ -93,6 +93,10 @@ TEST(Precision, TheEndsOfTheRange) {
   EXPECT_TRUE(std::isinf(TimesTen(kMax / 5)));
   EXPECT_TRUE(Same(TimesTen(kTiny), 10 * kTiny));
   EXPECT_TRUE(Same(DividedByTen(0), 0.0));
+  // Found by fuzzing: a quotient just above 2^-1020 whose threshold for the
+  // quick check was itself rounded to a subnormal.
+  EXPECT_TRUE(
+      Same(Quotient(0x1.05b0000001801p-13, -0x1.0000000000800p+1007), -0x1.05b0000000fd4p-1020));
 }
 
 TEST(Precision, DifferencesAtTheBound) {
