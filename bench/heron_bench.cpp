@@ -19,6 +19,13 @@ namespace {
 constexpr std::int32_t kLoops = 4'000'000;
 constexpr double kWandering = -2;  // its sides wander for hundreds of millions of loops
 
+// Reports the time of one of the kLoops loops of each iteration.
+void CountLoops(benchmark::State& state) {
+  state.counters["ns_per_loop"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kLoops * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // The loop's operations through the 80-bit type, without a single check.
 void BM_BareLoop(benchmark::State& state) {
   namespace fp = heron::extended_ops;
@@ -33,9 +40,7 @@ void BM_BareLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(x);
     benchmark::DoNotOptimize(y);
   }
-  state.counters["ns_per_loop"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kLoops * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountLoops(state);
 }
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
 
@@ -52,9 +57,7 @@ void BM_PlainLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(x);
     benchmark::DoNotOptimize(y);
   }
-  state.counters["ns_per_loop"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kLoops * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountLoops(state);
 }
 BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond);
 
@@ -67,9 +70,7 @@ void BM_HeronLoop(benchmark::State& state) {
     } catch (const heron::ENoConvergence&) {
     }
   }
-  state.counters["ns_per_loop"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kLoops * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountLoops(state);
 }
 BENCHMARK(BM_HeronLoop)->Unit(benchmark::kMillisecond);
 
