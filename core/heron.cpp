@@ -35,10 +35,6 @@ double Round(double side, std::int32_t places) {
   return root;
 }
 
-}  // namespace
-
-namespace detail {
-
 // The iteration. It is compiled twice on x86-64, once for processors with a
 // fused multiply-add, and the processor decides which copy runs.
 [[gnu::always_inline]] inline HeronResult IterateBody(double radicand, double bound,
@@ -94,10 +90,10 @@ HeronResult Iterate(double radicand, double bound, const HeronOptions& options) 
   return IterateBody(radicand, bound, options);
 }
 
-}  // namespace detail
+}  // namespace
 
 HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
-  const HeronResult sides = detail::Iterate(radicand, Bound(places), options);  // y and the count
+  const HeronResult sides = Iterate(radicand, Bound(places), options);  // y and the count
   return {Round(sides.root, places), sides.loops};
 }
 

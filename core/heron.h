@@ -30,9 +30,4 @@ struct HeronOptions {
 // stopping test can never succeed, and EAbort when `progress` says stop.
 HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options = {});
 
-namespace detail {
-// The loop alone: the last second side and the loop count.
-HeronResult Iterate(double radicand, double bound, const HeronOptions& options);
-}  // namespace detail
-
 }  // namespace heron
