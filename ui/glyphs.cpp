@@ -100,11 +100,9 @@ QPixmap ApplicationIconPixmap(int size) {
 }
 
 QIcon ApplicationIcon() {
-  // The window needs only the small sizes; each one drawn costs start-up time
-  // and travels to the window system with the window.
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(ApplicationIconPixmap(size));
-  return icon;
+  // One 32 by 32 picture, as the design has it: each size drawn costs
+  // start-up time and travels to the window system with the window.
+  return QIcon(ApplicationIconPixmap(32));
 }
 
 }  // namespace heron
