@@ -1,5 +1,6 @@
 #include "core/heron.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
@@ -44,13 +45,16 @@ double Round(double side, std::int32_t places) {
   std::int32_t loops = 0;
 
   // Brent's cycle detection: the pair of sides fixes every later loop, so
-  // meeting a saved pair again means the test will never succeed.
+  // meeting a saved pair again means the test will never succeed. The pair
+  // is saved after loops 1, 3, 7, 15, ...
   double saved_x = x;
   double saved_y = y;
-  std::uint32_t power = 1;
-  std::uint32_t steps = 0;
-  const std::int32_t max_loops = options.max_loops;
-  const bool report = static_cast<bool>(options.progress);
+  std::int64_t next_save = 1;
+  std::int64_t next_report = kProgressInterval;
+  const std::int64_t max_loops = options.max_loops;
+  // The rare events, saving, the limit and the progress report, are due at
+  // the smallest of their loop counts; one comparison a loop finds them.
+  std::int64_t next_event = std::min({next_save, next_report, max_loops});
 
   for (;;) {
     x = fp::Mean(x, y);
@@ -61,18 +65,20 @@ double Round(double side, std::int32_t places) {
     y = Checked(fp::Quotient(radicand, x));
     ++loops;
     if (fp::DifferenceBelow(x, y, bound)) return {y, loops};
-
     if ((x == saved_x) & (y == saved_y)) throw ENoConvergence(radicand < 0);
-    if (++steps == power) {
+    if (loops < next_event) continue;
+
+    if (loops == next_save) {
       saved_x = x;
       saved_y = y;
-      power <<= 1;
-      steps = 0;
+      next_save = 2 * next_save + 1;
     }
     if (loops >= max_loops) throw ENoConvergence(radicand < 0);
-    if (report && loops % kProgressInterval == 0 && !options.progress(loops)) {
-      throw EAbort();
+    if (loops == next_report) {
+      if (options.progress && !options.progress(loops)) throw EAbort();
+      next_report += kProgressInterval;
     }
+    next_event = std::min({next_save, next_report, max_loops});
   }
 }
 
