@@ -45,6 +45,12 @@ inline bool PowerOfTwo(double value) {
   return (std::bit_cast<std::uint64_t>(value) & kFractionBits) == 0;
 }
 
+// The rounding error of sum = x + y, exactly (TwoSum).
+inline double SumError(double x, double y, double sum) {
+  const double back = sum - x;
+  return (x - (sum - back)) + (y - back);
+}
+
 // The exact value is `rounded` + `error`, with |error| at most half a unit.
 // Rounding first to 64 bits can only change the double when the exact value
 // lies within half a 64-bit unit of a midpoint without being on it, so an
@@ -71,8 +77,7 @@ constexpr double kLargeCeiling = 0x1p1022;  // and nothing nears an overflow bel
 // (x + y) / 2: the sum stays at 64 bits, only the mean is stored.
 inline double Mean(double x, double y) {
   const double sum = x + y;
-  const double back = sum - x;
-  const double error = (x - (sum - back)) + (y - back);  // exact: TwoSum
+  const double error = detail::SumError(x, y, sum);
   const double size = std::fabs(sum);
   if ((size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
       detail::Decided(sum, error)) {
@@ -123,8 +128,7 @@ inline double DividedByTen(double value) { return Quotient(value, 10); }
 
 inline double PlusHalf(double value) {
   const double sum = value + 0.5;
-  const double back = sum - value;
-  const double error = (value - (sum - back)) + (0.5 - back);
+  const double error = detail::SumError(value, 0.5, sum);
   if ((std::fabs(sum) >= detail::kNormalFloor) & detail::Decided(sum, error)) return sum;
   HERON_SLOW_PATH();
   return exact::Sum(value, 0.5, false);
