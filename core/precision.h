@@ -10,8 +10,14 @@
 
 #include <bit>
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+
+// The error-free transformations need every double operation rounded once,
+// to a double: no wider intermediate results (x87 arithmetic on 32-bit x86,
+// which -msse2 -mfpmath=sse avoids).
+static_assert(FLT_EVAL_METHOD == 0, "heron needs double arithmetic evaluated in double");
 
 namespace heron::precision {
 
