@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/errors.h"
+#include "tests/radicand_cases.h"
 
 namespace heron {
 namespace {
 
 double Radicand(std::string_view text, std::string_view separator = ",") {
-  return static_cast<double>(TextToFloat(text, separator));
+  return Store(TextToFloat(text, separator));
 }
 
 std::string RefusalOf(std::string_view text, std::string_view separator = ",") {
@@ -57,9 +59,34 @@ TEST(TextToFloat, RoundsToTheExtendedFormatBeforeTheDouble) {
   // 1 + 2^-53 + 2^-65 rounds to 1 + 2^-53 at 64 bits, a tie that the double
   // then breaks to 1; rounded directly it would be above the tie.
   EXPECT_EQ(Radicand("1,00000000000000011104793948050547500140149935731801878"), 1.0);
-  // An exponent beyond 500 that still fits the extended range.
-  EXPECT_EQ(static_cast<double>(TextToFloat("1E600", ",") / 1E300L / 1E300L), 1.0);
+  // An exponent beyond 500 that still fits the extended range: 10^600 to 64
+  // bits, beyond the double range.
+  const Extended large = TextToFloat("1E600", ",");
+  EXPECT_EQ(large.significand, 0x8EB39714297EFB28u);
+  EXPECT_EQ(large.exponent, 1930);
+  EXPECT_TRUE(std::isinf(Store(large)));
 }
+
+using testing_cases::RadicandCase;
+
+class HardRadicands : public testing::TestWithParam<RadicandCase> {};
+
+TEST_P(HardRadicands, RoundOnceTo64BitsAndAgainWhenStored) {
+  const RadicandCase& c = GetParam();
+  if (c.refused) {
+    EXPECT_TRUE(RefusalOf(c.text) == "'" + c.text + "' ist kein gültiger Gleitkommawert");
+    return;
+  }
+  const Extended value = TextToFloat(c.text, ",");
+  EXPECT_EQ(value.significand, c.significand) << std::hex << value.significand;
+  EXPECT_EQ(value.exponent, c.exponent);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(Store(value)), std::bit_cast<std::uint64_t>(c.stored))
+      << std::hexfloat << Store(value) << " instead of " << c.stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HardRadicands,
+                         testing::ValuesIn(testing_cases::LoadRadicandCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(TextToFloat, RefusesOtherTextsQuotingThemWhole) {
   for (const char* text :

@@ -22,11 +22,19 @@ xdotool windowfocus --sync "$main" type "abc"
 xdotool key --window "$main" Return
 box=$(find_window "^heron$")
 [[ -n $box ]]
-xdotool windowfocus --sync "$box" key Return
-sleep 0.3
-xdotool windowfocus --sync "$main" key alt+e
+# The box may be mapped a moment before it takes keys: press until it closes.
+for attempt in 1 2 3 4 5; do
+  timeout 5 xdotool windowfocus --sync "$box" key Return || true
+  sleep 0.3
+  xdotool search --onlyvisible --name "^heron$" >/dev/null || break
+done
+! xdotool search --onlyvisible --name "^heron$" >/dev/null
+timeout 5 xdotool windowfocus --sync "$main" key alt+e
 code=0
-timeout 10 tail --pid=$pid -f /dev/null || code=124
+if ! timeout 10 tail --pid=$pid -f /dev/null; then
+  kill $pid
+  code=124
+fi
 wait $pid || code=$?
 echo "exit code $code"
 [[ $code == 0 ]]

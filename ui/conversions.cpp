@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/errors.h"
+#include "ui/decimal.h"
 
 namespace heron {
 namespace {
@@ -46,7 +47,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-extended::Extended TextToFloat(std::string_view text, std::string_view separator) {
+Extended TextToFloat(std::string_view text, std::string_view separator) {
   std::size_t i = SkipBlanks(text, 0);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -80,27 +81,32 @@ extended::Extended TextToFloat(std::string_view text, std::string_view separator
   if (SkipBlanks(text, i) != text.size()) RefuseFloat(text);
 
   // The significant digits, without leading or trailing zeros.
-  std::string joined;
-  std::string_view digits = int_digits;
-  if (!frac_digits.empty()) {
-    if (int_digits.find_first_not_of('0') == std::string_view::npos) {
-      digits = frac_digits;
-    } else {
-      joined.reserve(int_digits.size() + frac_digits.size());
-      joined.append(int_digits).append(frac_digits);
-      digits = joined;
-    }
-  }
   exponent -= static_cast<std::int64_t>(frac_digits.size());
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string_view::npos) return negative ? -0.0L : 0.0L;
-  const std::size_t last = digits.find_last_not_of('0');
-  exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
-  digits = digits.substr(first, last + 1 - first);
+  decimal::Digits digits{int_digits, frac_digits};
+  const std::size_t first = int_digits.find_first_not_of('0');
+  if (first == std::string_view::npos) {
+    digits.head = {};
+    const std::size_t first_fraction = frac_digits.find_first_not_of('0');
+    if (first_fraction == std::string_view::npos) return {negative, 0, 0};
+    digits.tail.remove_prefix(first_fraction);
+  } else {
+    digits.head.remove_prefix(first);
+  }
+  const std::size_t last = digits.tail.find_last_not_of('0');
+  if (last == std::string_view::npos) {
+    exponent += static_cast<std::int64_t>(digits.tail.size());
+    digits.tail = {};
+    const std::size_t last_head = digits.head.find_last_not_of('0');
+    exponent += static_cast<std::int64_t>(digits.head.size() - 1 - last_head);
+    digits.head = digits.head.substr(0, last_head + 1);
+  } else {
+    exponent += static_cast<std::int64_t>(digits.tail.size() - 1 - last);
+    digits.tail = digits.tail.substr(0, last + 1);
+  }
 
-  extended::Extended value;
-  if (!extended::DecimalToExtended(digits, exponent, negative, value)) RefuseFloat(text);
-  return value;
+  const std::optional<Extended> value = decimal::ToExtended(digits, exponent, negative);
+  if (!value) RefuseFloat(text);
+  return *value;
 }
 
 std::int32_t TextToInteger(std::string_view text) {

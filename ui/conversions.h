@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/extended.h"
+#include "core/extended.h"
 
 namespace heron {
 
@@ -12,8 +12,9 @@ namespace heron {
 // the process locale: the decimal separator, one UTF-8 character, is passed in.
 
 // Blanks, an optional sign, digits with at most one separator, an optional
-// exponent, blanks. Raises EConvertError for any other text.
-extended::Extended TextToFloat(std::string_view text, std::string_view separator);
+// exponent, blanks, rounded once to the 80-bit extended format. Raises
+// EConvertError for any other text and for values beyond that format's range.
+Extended TextToFloat(std::string_view text, std::string_view separator);
 
 // Blanks, an optional sign, then decimal digits or a hexadecimal number after
 // "$", "x", "X", "0x" or "0X", and nothing after the last digit. Raises

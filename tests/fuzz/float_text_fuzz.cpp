@@ -11,6 +11,10 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "ui/conversions.h"
 
+#if __LDBL_MANT_DIG__ != 64
+#error "this target compares with the x87 80-bit type"
+#endif
+
 namespace {
 
 // The same two roundings from glibc's own 18 digits, as "d.dddE±x".
@@ -60,9 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(text.find('+') == std::string::npos);
 
   if (value != 0) {
-    const long double read = heron::TextToFloat(text, ",");
+    // The C library's conversion to the x87 80-bit type is the oracle here.
+    const heron::Extended read = heron::TextToFloat(text, ",");
     const long double expected = std::strtold(Rounded15(value).c_str(), nullptr);
-    FUZZ_CHECK(read == expected);
+    FUZZ_CHECK(std::ldexp(static_cast<long double>(read.significand), read.exponent) ==
+               std::fabs(expected));
+    FUZZ_CHECK(read.negative == std::signbit(expected));
   } else {
     FUZZ_CHECK(text == "0");
   }
