@@ -121,6 +121,15 @@ mpq_class Extended(const mpq_class& exact) {
   return value;
 }
 
+Rounded64 To64Bits(const mpq_class& positive) {
+  Dyadic rounded = RoundRatio(positive.get_num(), positive.get_den(), 0, kExtendedBits);
+  if (BitLength(rounded.m) > kExtendedBits) {  // rounded up to the next power of two
+    rounded.m >>= 1;
+    ++rounded.e;
+  }
+  return {rounded.m, rounded.e};
+}
+
 std::optional<double> StoreDouble(const mpq_class& value) {
   return ToDouble(RoundRatio(value.get_num(), value.get_den(), 0, kDoubleBits, kDoubleMinExponent));
 }

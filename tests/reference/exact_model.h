@@ -19,6 +19,14 @@ std::optional<double> StoreDouble(const mpq_class& value);
 
 mpq_class Extended(const mpq_class& exact);  // rounded to 64 bits
 
+// A positive value rounded to 64 bits, as significand * 2^exponent with a
+// significand of exactly 64 bits.
+struct Rounded64 {
+  mpz_class significand;
+  long exponent;
+};
+Rounded64 To64Bits(const mpq_class& positive);
+
 enum class Outcome { kRoot, kZeroDivide, kOverflow, kInvalidOp, kNoConvergence };
 
 struct Result {
