@@ -16,14 +16,14 @@ Uint128 RoundOff(Uint128 value, int count, bool sticky) {
 
 Extended To64Bits(bool negative, Uint128 n, bool sticky, int k) {
   const int drop = BitLength(n) - 64;
-  if (drop <= 0) return {negative, Low(n), k};
+  if (drop <= 0) return {Low(n), k, negative};
   Uint128 kept = RoundOff(n, drop, sticky);
   k += drop;
   if (BitLength(kept) > 64) {
     kept >>= 1;
     ++k;
   }
-  return {negative, Low(kept), k};
+  return {Low(kept), k, negative};
 }
 
 double Store(const Extended& value) {

@@ -12,9 +12,9 @@
 namespace heron {
 
 struct Extended {
-  bool negative = false;
   std::uint64_t significand = 0;  // the magnitude is significand * 2^exponent
   int exponent = 0;
+  bool negative = false;
 };
 
 // (n, plus a little when `sticky`) * 2^k rounded to 64 significant bits, to

@@ -8,8 +8,7 @@
 namespace heron {
 
 void Compute(Fields& fields, const ComputeOptions& options) {
-  const double radicand =
-      Store(TextToFloat(fields.text(Field::Edit1), options.separator));
+  const double radicand = Store(TextToFloat(fields.text(Field::Edit1), options.separator));
   if (std::isinf(radicand)) throw EOverflow();
   const std::int32_t places = TextToInteger(fields.text(Field::Edit2));
   const HeronResult result = HeronRoot(radicand, places, options.heron);

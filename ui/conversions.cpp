@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "ui/decimal.h"
+#include "ui/eight_digits.h"
 
 namespace heron {
 namespace {
@@ -40,9 +41,34 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   return i;
 }
 
-std::size_t SkipDigits(std::string_view text, std::size_t i) {
-  while (i < text.size() && IsDigit(text[i])) ++i;
+// Skips a run of digits. The first of them, up to 19 digits in all
+// (`taken` so far), are added to `value`.
+std::size_t ScanDigits(std::string_view text, std::size_t i, std::uint64_t& sum,
+                       std::size_t& taken_so_far) {
+  constexpr std::size_t kExact = 19;  // digits that a 64-bit value always holds
+  // Locals, since a store through a char pointer could change the references.
+  std::uint64_t value = sum;
+  std::size_t taken = taken_so_far;
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  for (; taken + 8 <= kExact && i + 8 <= size; i += 8, taken += 8) {
+    const std::uint64_t word = digits::LoadEight(data + i);
+    if (!digits::AllDigits(word)) break;
+    value = value * 100000000 + digits::ValueOfEight(word);
+  }
+  for (; taken < kExact && i < size && IsDigit(data[i]); ++i, ++taken) {
+    value = value * 10 + static_cast<unsigned>(data[i] - '0');
+  }
+  while (i + 8 <= size && digits::AllDigits(digits::LoadEight(data + i))) i += 8;
+  while (i < size && IsDigit(data[i])) ++i;
+  sum = value;
+  taken_so_far = taken;
   return i;
+}
+
+bool SeparatorAt(std::string_view text, std::size_t i, std::string_view separator) {
+  if (separator.size() == 1) return i < text.size() && text[i] == separator[0];
+  return !separator.empty() && text.substr(i).starts_with(separator);
 }
 
 }  // namespace
@@ -52,16 +78,18 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
+  std::uint64_t value = 0;  // the first 19 digits
+  std::size_t taken = 0;
   const std::size_t int_begin = i;
-  i = SkipDigits(text, i);
+  i = ScanDigits(text, i, value, taken);
   const std::string_view int_digits = text.substr(int_begin, i - int_begin);
   std::string_view frac_digits;
   bool has_separator = false;
-  if (!separator.empty() && text.substr(i).starts_with(separator)) {
+  if (SeparatorAt(text, i, separator)) {
     has_separator = true;
     i += separator.size();
     const std::size_t frac_begin = i;
-    i = SkipDigits(text, i);
+    i = ScanDigits(text, i, value, taken);
     frac_digits = text.substr(frac_begin, i - frac_begin);
   }
   if (int_digits.empty() && !has_separator) RefuseFloat(text);
@@ -80,14 +108,23 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
   }
   if (SkipBlanks(text, i) != text.size()) RefuseFloat(text);
 
-  // The significant digits, without leading or trailing zeros.
   exponent -= static_cast<std::int64_t>(frac_digits.size());
+  if (int_digits.size() + frac_digits.size() <= 19) {
+    try {
+      return decimal::ToExtended(value, exponent, negative);
+    } catch (const decimal::BeyondRange&) {
+      RefuseFloat(text);
+    }
+  }
+
+  // The significant digits of a longer number, without leading or trailing
+  // zeros.
   decimal::Digits digits{int_digits, frac_digits};
   const std::size_t first = int_digits.find_first_not_of('0');
   if (first == std::string_view::npos) {
     digits.head = {};
     const std::size_t first_fraction = frac_digits.find_first_not_of('0');
-    if (first_fraction == std::string_view::npos) return {negative, 0, 0};
+    if (first_fraction == std::string_view::npos) return {0, 0, negative};
     digits.tail.remove_prefix(first_fraction);
   } else {
     digits.head.remove_prefix(first);
@@ -104,9 +141,11 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
     digits.tail = digits.tail.substr(0, last + 1);
   }
 
-  const std::optional<Extended> value = decimal::ToExtended(digits, exponent, negative);
-  if (!value) RefuseFloat(text);
-  return *value;
+  try {
+    return decimal::ToExtended(digits, exponent, negative);
+  } catch (const decimal::BeyondRange&) {
+    RefuseFloat(text);
+  }
 }
 
 std::int32_t TextToInteger(std::string_view text) {

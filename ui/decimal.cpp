@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <string>
 
 #include "ui/big_integer.h"
+#include "ui/eight_digits.h"
 #include "ui/powers_of_ten.h"
 
 namespace heron::decimal {
@@ -47,10 +49,24 @@ constexpr std::uint64_t kPowersOfTen19[20] = {1,
 // relative 10^-37: 10^38 still fits 128 bits.
 constexpr std::size_t kReadDigits = 38;
 
-std::uint64_t Read(const Digits& digits, std::size_t from, std::size_t to) {
+// The value of `count` (at most 19) digits, which are taken off the front.
+std::uint64_t Take(std::string_view& part, std::size_t count) {
   std::uint64_t value = 0;
-  for (std::size_t i = from; i < to; ++i)
-    value = value * 10 + static_cast<unsigned>(digits[i] - '0');
+  const char* p = part.data();
+  part.remove_prefix(count);
+  for (; count >= 8; count -= 8, p += 8) {
+    value = value * 100000000 + digits::ValueOfEight(digits::LoadEight(p));
+  }
+  for (; count > 0; --count) value = value * 10 + static_cast<unsigned>(*p++ - '0');
+  return value;
+}
+
+std::uint64_t Take(Digits& digits, std::size_t count) {
+  const std::size_t from_head = std::min(count, digits.head.size());
+  std::uint64_t value = Take(digits.head, from_head);
+  if (count > from_head) {
+    value = value * kPowersOfTen19[count - from_head] + Take(digits.tail, count - from_head);
+  }
   return value;
 }
 
@@ -62,7 +78,7 @@ struct Scaled {
 
 // a * b, both with bit 127 set, cut to its top 128 bits: less than one unit
 // of the result below the product.
-Scaled MultiplyTop(const Scaled& a, const Scaled& b) {
+[[gnu::always_inline]] inline Scaled MultiplyTop(Scaled a, Scaled b) {
   const std::uint64_t a1 = High(a.bits), a0 = Low(a.bits), b1 = High(b.bits), b0 = Low(b.bits);
   const Uint128 p00 = MultiplyWide<Uint128>(a0, b0);
   const Uint128 p01 = MultiplyWide<Uint128>(a0, b1);
@@ -75,7 +91,16 @@ Scaled MultiplyTop(const Scaled& a, const Scaled& b) {
   return {top << 1 | (Low(middle) >> 63), exponent - 1};
 }
 
-Scaled Normalized(Uint128 value, int exponent) {
+// The same for b * 2^b_exponent with bit 63 of b set: two products fewer.
+[[gnu::always_inline]] inline Scaled MultiplyTop(Scaled a, std::uint64_t b, int b_exponent) {
+  const Uint128 low = MultiplyWide<Uint128>(Low(a.bits), b);
+  const Uint128 top = MultiplyWide<Uint128>(High(a.bits), b) + High(low);
+  const int exponent = a.exponent + b_exponent + 64;
+  if (High(top) >> 63 != 0) return {top, exponent};
+  return {top << 1 | (Low(low) >> 63), exponent - 1};
+}
+
+[[gnu::always_inline]] inline Scaled Normalized(Uint128 value, int exponent) {
   const int shift = 128 - BitLength(value);
   return {value << shift, exponent - shift};
 }
@@ -109,51 +134,39 @@ int CompareWithMidpoint(const Digits& digits, std::int64_t exponent, std::uint64
   return 0;
 }
 
-// All 64 bits used, or nullopt beyond the format's range.
-std::optional<Extended> InRange(Extended value) {
+// All 64 bits used.
+Extended InRange(Extended value) {
   const int shift = std::countl_zero(value.significand);
   value.significand <<= shift;
   value.exponent -= shift;
   const int top = value.exponent + 63;
-  if (top > kMaxExponent) return std::nullopt;
-  if (top < kMinExponent) return Extended{value.negative, 0, 0};
+  if (top > kMaxExponent) throw BeyondRange();
+  if (top < kMinExponent) return Extended{0, 0, value.negative};
   return value;
 }
 
-}  // namespace
-
-std::optional<Extended> ToExtended(const Digits& digits, std::int64_t exponent, bool negative) {
-  const std::size_t count = digits.size();
-  // The value lies in [10^(top - 1), 10^top): far enough beyond either end
-  // of the format's range, the digits need no reading.
-  const std::int64_t top = static_cast<std::int64_t>(count) + exponent;
-  if (top > 4933) return std::nullopt;                // at least 10^4933
-  if (top <= -4932) return Extended{negative, 0, 0};  // below 10^-4932, below 2^-16382
-
-  const std::size_t read = std::min(count, kReadDigits);
-  const std::size_t high_digits = std::min<std::size_t>(read, 19);
-  const std::uint64_t high = Read(digits, 0, high_digits);
-  const int scale = static_cast<int>(exponent + static_cast<std::int64_t>(count - read));
-
-  // Short texts with small exponents: the product is exact in 128 bits, so
-  // one rounding gives the value.
-  if (read == high_digits && read == count && scale >= 0 && scale < 28) {
-    return InRange(
-        To64Bits(negative, MultiplyWide<Uint128>(high, kPowersOfFive[scale]), false, scale));
-  }
-
-  Uint128 w = high;
-  if (read > high_digits) {
-    w = MultiplyWide<Uint128>(high, kPowersOfTen19[read - high_digits]) +
-        Read(digits, high_digits, read);
-  }
+// The number that w * 10^scale approximates from below by less than a
+// relative 10^-37 (or equals), for scale from -4969 to 4932. Where that is
+// too close to call, compare(m, e) compares the number itself with the
+// midpoint above m * 2^e.
+template <typename Compare>
+Extended Scale(Uint128 w, int scale, bool negative, const Compare& compare) {
   // 10^scale = 10^(27a) * 5^b * 2^b, with b from 0 to 26.
   const int a = (scale >= 0 ? scale : scale - (kPowerStep - 1)) / kPowerStep;
   const int b = scale - a * kPowerStep;
   const PowerOfTen& entry = kPowersOfTen[a - kFirstPower];
   Scaled power{Make128<Uint128>(entry.high, entry.low), entry.exponent};
-  if (b != 0) power = MultiplyTop(power, Normalized(kPowersOfFive[b], b));
-  const Scaled product = MultiplyTop(Normalized(w, 0), power);
+  if (b != 0) {
+    const int shift = std::countl_zero(kPowersOfFive[b]);
+    power = MultiplyTop(power, kPowersOfFive[b] << shift, b - shift);
+  }
+  Scaled product;
+  if (High(w) == 0) {
+    const int shift = std::countl_zero(Low(w));
+    product = MultiplyTop(power, Low(w) << shift, -shift);
+  } else {
+    product = MultiplyTop(Normalized(w, 0), power);
+  }
 
   // The product lies below the value by less than 42 of its units: less
   // than 1 from each cut, 6 from the power's, and 35 from the digits not
@@ -167,12 +180,60 @@ std::optional<Extended> ToExtended(const Digits& digits, std::int64_t exponent, 
   const int e = product.exponent + 64;
   bool up = fraction > kHalf;
   if (fraction <= kHalf && fraction >= kHalf - kMargin) {
-    const int order = CompareWithMidpoint(digits, exponent, m, e);
+    const int order = compare(m, e);
     up = order > 0 || (order == 0 && (m & 1) != 0);
   }
-  if (!up) return InRange({negative, m, e});
-  if (m == ~std::uint64_t{0}) return InRange({negative, kHalf, e + 1});
-  return InRange({negative, m + 1, e});
+  if (!up) return InRange({m, e, negative});
+  if (m == ~std::uint64_t{0}) return InRange({kHalf, e + 1, negative});
+  return InRange({m + 1, e, negative});
+}
+
+// Short numbers with small exponents: the product is exact in 128 bits, so
+// one rounding gives the value.
+Extended Exactly(std::uint64_t w, int scale, bool negative) {
+  return InRange(To64Bits(negative, MultiplyWide<Uint128>(w, kPowersOfFive[scale]), false, scale));
+}
+
+}  // namespace
+
+Extended ToExtended(std::uint64_t digits, std::int64_t exponent, bool negative) {
+  if (digits == 0) return Extended{0, 0, negative};
+  if (exponent >= 0 && exponent < 28) return Exactly(digits, static_cast<int>(exponent), negative);
+  if (exponent > 4932) throw BeyondRange();               // at least 10^4933
+  if (exponent < -4969) return Extended{0, 0, negative};  // below 10^-4950
+  auto compare = [digits, exponent](std::uint64_t m, int e) {
+    std::array<char, 20> text;
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), digits).ptr;
+    const Digits all{std::string_view(text.data(), static_cast<std::size_t>(end - text.data())),
+                     {}};
+    return CompareWithMidpoint(all, exponent, m, e);
+  };
+  return Scale(digits, static_cast<int>(exponent), negative, compare);
+}
+
+Extended ToExtended(const Digits& digits, std::int64_t exponent, bool negative) {
+  const std::size_t count = digits.size();
+  // The value lies in [10^(top - 1), 10^top): far enough beyond either end
+  // of the format's range, the digits need no reading.
+  const std::int64_t top = static_cast<std::int64_t>(count) + exponent;
+  if (top > 4933) throw BeyondRange();                // at least 10^4933
+  if (top <= -4932) return Extended{0, 0, negative};  // below 10^-4932, below 2^-16382
+
+  const std::size_t read = std::min(count, kReadDigits);
+  const std::size_t high_digits = std::min<std::size_t>(read, 19);
+  Digits rest = digits;
+  const std::uint64_t high = Take(rest, high_digits);
+  const int scale = static_cast<int>(exponent + static_cast<std::int64_t>(count - read));
+  if (read == count && read == high_digits && scale >= 0 && scale < 28) {
+    return Exactly(high, scale, negative);
+  }
+  Uint128 w = high;
+  if (read > high_digits) {
+    w = MultiplyWide<Uint128>(high, kPowersOfTen19[read - high_digits]) +
+        Take(rest, read - high_digits);
+  }
+  return Scale(w, scale, negative,
+               [&](std::uint64_t m, int e) { return CompareWithMidpoint(digits, exponent, m, e); });
 }
 
 }  // namespace heron::decimal

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "core/extended.h"
@@ -27,10 +26,16 @@ struct Digits {
 inline constexpr int kMinExponent = -16382;
 inline constexpr int kMaxExponent = 16383;
 
+// Raised for a magnitude beyond the format's range; the caller says why.
+struct BeyondRange {};
+
 // digits * 10^exponent, negated when `negative`, rounded to 64 significant
 // bits to nearest with ties to even, with all 64 bits used. The digits start
 // and end with a nonzero digit. A magnitude below the format's normal range
-// gives zero; nullopt means beyond its range.
-std::optional<Extended> ToExtended(const Digits& digits, std::int64_t exponent, bool negative);
+// gives zero; one beyond its range raises BeyondRange.
+Extended ToExtended(const Digits& digits, std::int64_t exponent, bool negative);
+
+// The same for a number of at most 19 digits, any of them zero.
+Extended ToExtended(std::uint64_t digits, std::int64_t exponent, bool negative);
 
 }  // namespace heron::decimal
