@@ -1,0 +1,18 @@
+# Cross-compiles with Debian's cross compiler for HERON_TRIPLET (such as
+# aarch64-linux-gnu) on a HERON_PROCESSOR; the tests run under qemu's
+# user-mode emulator HERON_QEMU, with the target's libraries from
+# /usr/HERON_TRIPLET. scripts/test-arch sets all three.
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HERON_TRIPLET HERON_PROCESSOR HERON_QEMU)
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${HERON_PROCESSOR})
+set(CMAKE_C_COMPILER ${HERON_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${HERON_TRIPLET}-g++)
+# The target's libraries: the cross toolchain's own, and Debian's multiarch
+# packages of that architecture.
+set(CMAKE_LIBRARY_ARCHITECTURE ${HERON_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH /usr/${HERON_TRIPLET} /)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${HERON_QEMU} -L /usr/${HERON_TRIPLET})
