@@ -38,7 +38,10 @@ ensure_locales() {
   done
 }
 
+# Every optional part is ON here: the packages above bring what they need,
+# so a part that is missing is an error, not a quiet skip.
 configure_and_build() {
   local dir=$1 type=$2
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" >/dev/null && cmake --build "$dir" -j"$(nproc)"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DHERON_WINDOW=ON -DHERON_BENCH=ON \
+    -DHERON_EXACT_REFERENCE=ON >/dev/null && cmake --build "$dir" -j"$(nproc)"
 }
