@@ -14,36 +14,19 @@
 namespace heron::decimal {
 namespace {
 
-constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
-  std::array<std::uint64_t, 28> powers{};
+template <std::size_t kCount>
+constexpr std::array<std::uint64_t, kCount> PowersOf(std::uint64_t base) {
+  std::array<std::uint64_t, kCount> powers{};
   std::uint64_t power = 1;
   for (std::uint64_t& entry : powers) {
     entry = power;
-    power *= 5;
+    power *= base;
   }
   return powers;
-}();
+}
 
-constexpr std::uint64_t kPowersOfTen19[20] = {1,
-                                              10,
-                                              100,
-                                              1000,
-                                              10000,
-                                              100000,
-                                              1000000,
-                                              10000000,
-                                              100000000,
-                                              1000000000,
-                                              10000000000,
-                                              100000000000,
-                                              1000000000000,
-                                              10000000000000,
-                                              100000000000000,
-                                              1000000000000000,
-                                              10000000000000000,
-                                              100000000000000000,
-                                              1000000000000000000,
-                                              10000000000000000000u};
+constexpr auto kPowersOfFive = PowersOf<28>(5);       // 5^27 still fits 63 bits
+constexpr auto kSmallPowersOfTen = PowersOf<20>(10);  // 10^19 still fits 64 bits
 
 // Enough digits that cutting the rest changes the value by less than a
 // relative 10^-37: 10^38 still fits 128 bits.
@@ -65,7 +48,7 @@ std::uint64_t Take(Digits& digits, std::size_t count) {
   const std::size_t from_head = std::min(count, digits.head.size());
   std::uint64_t value = Take(digits.head, from_head);
   if (count > from_head) {
-    value = value * kPowersOfTen19[count - from_head] + Take(digits.tail, count - from_head);
+    value = value * kSmallPowersOfTen[count - from_head] + Take(digits.tail, count - from_head);
   }
   return value;
 }
@@ -229,7 +212,7 @@ Extended ToExtended(const Digits& digits, std::int64_t exponent, bool negative) 
   }
   Uint128 w = high;
   if (read > high_digits) {
-    w = MultiplyWide<Uint128>(high, kPowersOfTen19[read - high_digits]) +
+    w = MultiplyWide<Uint128>(high, kSmallPowersOfTen[read - high_digits]) +
         Take(rest, read - high_digits);
   }
   return Scale(w, scale, negative,
