@@ -27,6 +27,8 @@ ensure_packages() {
 }
 
 # The tests run under a German locale too, whose decimal separator is a comma.
+# They are listed in /etc/locale.gen, so that an upgrade of the C library,
+# which builds the locales anew from that list, keeps them.
 ensure_locales() {
   local wanted=(de_DE.UTF-8 en_US.UTF-8) missing=()
   for name in "${wanted[@]}"; do
@@ -34,8 +36,11 @@ ensure_locales() {
   done
   ((${#missing[@]} == 0)) && return 0
   for name in "${missing[@]}"; do
-    as_root localedef -i "${name%%.*}" -f UTF-8 "$name" || return 1
+    if ! grep -q "^$name UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null || return 1
+    fi
   done
+  as_root locale-gen >/dev/null || return 1
 }
 
 # Every optional part is ON here: the packages above bring what they need,
