@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the compute command on cases read from standard input, one a line.
 #include <charconv>
 #include <cstdio>

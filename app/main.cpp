@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the numeric environment, the decimal separator and the title,
 // then the window and the event loop.
 #include <QApplication>
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   QApplication application(qt_argc, qt_argv);
   // The title names the program on the desktop too: its window class.
   QApplication::setApplicationName(title);
-  QApplication::setDesktopFileName(QStringLiteral("heron"));
+  QApplication::setDesktopFileName(QStringLiteral("org.example.heron"));
   QApplication::setWindowIcon(heron::ApplicationIcon());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Every text, the error box's too, in the window's font: one font to load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon as PNG files for the desktop's icon theme:
 // DIR/SIZExSIZE/apps/heron.png for every size the program draws.
 #include <QDir>

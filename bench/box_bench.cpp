@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time from pressing "Berechnen" on a radicand of a megabyte until its
 // error box is shown, in milliseconds: the median of several presses.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up figures: an empty Qt Widgets window.
 #include <QApplication>
 #include <QWidget>

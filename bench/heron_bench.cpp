@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computation and the conversions, each side by side with its floor.
 #include <benchmark/benchmark.h>
 

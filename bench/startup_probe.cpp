@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window program under the X server of DISPLAY and prints, once its
 // first window is mapped and painted, the wall time since the start in
 // milliseconds and the peak resident memory in kilobytes. Then ends it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles with Debian's cross compiler for HERON_TRIPLET (such as
 # aarch64-linux-gnu) on a HERON_PROCESSOR; the tests run under qemu's
 # user-mode emulator HERON_QEMU, with the target's libraries from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The precision model: every operation is formed exactly, rounded to a 64-bit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: installs what is missing from Debian's packages and
 # configures the build. Works as root or through sudo, without questions.
 
@@ -9,7 +10,7 @@ as_root() {
 
 # The packages that build and test the program, its window and its tools.
 build_packages=(g++ cmake make pkgconf libgtest-dev libgmp-dev libbenchmark-dev libxcb1-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra locales
-  desktop-file-utils dpkg-dev file)
+  desktop-file-utils appstream dpkg-dev file)
 window_packages=(libgl-dev xvfb xauth xdotool imagemagick x11-utils)
 
 ensure_packages() {

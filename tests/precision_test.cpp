@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact operations of the precision model: against the 80-bit type where
 // there is one, and on cases built to need the exact slow path everywhere.
 #include "core/precision.h"

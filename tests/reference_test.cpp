@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HeronRoot against the exact rational model, results and errors alike.
 #include <gtest/gtest.h>
 

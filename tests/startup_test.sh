@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under the given environment changes and expects it to
 # exit with code 1 after saying "Anwendungsfehler: " and why.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real X server: where its window stands, its error box,
 # and Alt+E ending it with exit code 0.
 set -euo pipefail

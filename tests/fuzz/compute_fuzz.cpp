@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compute command over two arbitrary field texts: both output fields are
 // written or none, and every error is a documented one with its message.
 #include <cstdint>

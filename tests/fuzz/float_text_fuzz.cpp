@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general text of any double: at most 15 significant digits, no zeros at
 // the end of a fraction, and reading it back gives the double rounded to 15
 // digits (through its 18-digit expansion, as the text is made).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact operations against the 80-bit type, on any finite operands.
 #include <bit>
 #include <cmath>

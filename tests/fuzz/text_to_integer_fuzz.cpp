@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text either converts or is refused with the message that quotes it;
 // an accepted decimal text reads back from the integer's own text.
 #include <cstdint>
