@@ -6,7 +6,9 @@
 #include <bit>
 #include <clocale>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "core/errors.h"
@@ -32,6 +34,10 @@ struct FloatCase {
   const char* text;
   double value;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* out) {
+  *out << "\"" << c.text << "\" gives " << std::setprecision(17) << c.value;
+}
 
 class TextToFloatAccepts : public testing::TestWithParam<FloatCase> {};
 
@@ -130,6 +136,10 @@ struct IntegerCase {
   std::int32_t value;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* out) {
+  *out << "\"" << c.text << "\" gives " << c.value;
+}
+
 class TextToIntegerAccepts : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(TextToIntegerAccepts, GivesTheValue) {
@@ -186,6 +196,10 @@ struct TextCase {
   double value;
   const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << std::setprecision(17) << c.value << " is written \"" << c.text << "\"";
+}
 
 class FloatToTextWrites : public testing::TestWithParam<TextCase> {};
 

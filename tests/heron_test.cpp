@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "core/errors.h"
@@ -21,6 +23,10 @@ struct EndingCase {
   double root;
   std::int32_t loops;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* out) {
+  *out << std::setprecision(17) << "radicand " << c.radicand << " at " << c.places << " places";
+}
 
 class HeronEnds : public testing::TestWithParam<EndingCase> {};
 
@@ -116,6 +122,10 @@ struct NeverEnding {
   double radicand;
   std::int32_t places;
 };
+
+void PrintTo(const NeverEnding& c, std::ostream* out) {
+  *out << std::setprecision(17) << "radicand " << c.radicand << " at " << c.places << " places";
+}
 
 class HeronNeverEnds : public testing::TestWithParam<NeverEnding> {};
 
