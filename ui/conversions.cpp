@@ -42,12 +42,13 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   return i;
 }
 
-// Skips a run of digits. The first of them, up to 19 digits in all
-// (`taken` so far), are added to `value`.
+// Skips a run of digits and adds them to `sum`, as long as no more than 19
+// digits are taken in all (`taken_so_far` of them already are).
 std::size_t ScanDigits(std::string_view text, std::size_t i, std::uint64_t& sum,
                        std::size_t& taken_so_far) {
   constexpr std::size_t kExact = 19;  // digits that a 64-bit value always holds
-  // Locals, since a store through a char pointer could change the references.
+  // Locals: a char may alias the referenced values, which would keep them in
+  // memory all through the loops.
   std::uint64_t value = sum;
   std::size_t taken = taken_so_far;
   const char* const data = text.data();
