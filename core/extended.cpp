@@ -4,7 +4,10 @@
 #include <cmath>
 
 namespace heron {
+namespace {
 
+// Drops the lowest `count` bits of `value`, to nearest with ties to even;
+// `sticky` says whether anything nonzero lay below `value` already.
 Uint128 RoundOff(Uint128 value, int count, bool sticky) {
   if (count <= 0) return value;
   if (count > 127) return 0;  // below half of the last unit kept
@@ -13,6 +16,8 @@ Uint128 RoundOff(Uint128 value, int count, bool sticky) {
   const bool below = (value & ((Uint128{1} << (count - 1)) - 1)) != 0 || sticky;
   return kept + (half && (below || (Low(kept) & 1) != 0) ? 1 : 0);
 }
+
+}  // namespace
 
 Extended To64Bits(bool negative, Uint128 n, bool sticky, int k) {
   const int drop = BitLength(n) - 64;

@@ -26,8 +26,4 @@ Extended To64Bits(bool negative, Uint128 n, bool sticky, int k);
 // gradual underflow; an infinity when it rounds beyond the double range.
 double Store(const Extended& value);
 
-// Drops the lowest `count` bits of `value`, to nearest with ties to even;
-// `sticky` says whether anything nonzero lay below `value` already.
-Uint128 RoundOff(Uint128 value, int count, bool sticky);
-
 }  // namespace heron

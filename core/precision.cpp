@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/precision.h"
 
-#include "core/extended.h"
-#include "core/uint128.h"
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <utility>
+
+#include "core/extended.h"
+#include "core/uint128.h"
 
 namespace heron::precision::exact {
 namespace {
