@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -42,29 +43,17 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   return i;
 }
 
-// Skips a run of digits and adds them to `sum`, as long as no more than 19
-// digits are taken in all (`taken_so_far` of them already are).
-std::size_t ScanDigits(std::string_view text, std::size_t i, std::uint64_t& sum,
-                       std::size_t& taken_so_far) {
+// Skips a run of digits and adds them to `value`, as long as no more than 19
+// digits are taken in all (`taken` of them already are).
+std::size_t ScanDigits(std::string_view text, std::size_t i, std::uint64_t& value,
+                       std::size_t& taken) {
   constexpr std::size_t kExact = 19;  // digits that a 64-bit value always holds
-  // Locals: a char may alias the referenced values, which would keep them in
-  // memory all through the loops.
-  std::uint64_t value = sum;
-  std::size_t taken = taken_so_far;
-  const char* const data = text.data();
-  const std::size_t size = text.size();
-  for (; taken + 8 <= kExact && i + 8 <= size; i += 8, taken += 8) {
-    const std::uint64_t word = digits::LoadEight(data + i);
-    if (!digits::AllDigits(word)) break;
-    value = value * 100000000 + digits::ValueOfEight(word);
-  }
-  for (; taken < kExact && i < size && IsDigit(data[i]); ++i, ++taken) {
-    value = value * 10 + static_cast<unsigned>(data[i] - '0');
-  }
-  while (i + 8 <= size && digits::AllDigits(digits::LoadEight(data + i))) i += 8;
-  while (i < size && IsDigit(data[i])) ++i;
-  sum = value;
-  taken_so_far = taken;
+  const std::size_t begin = i;
+  while (i + 8 <= text.size() && digits::AllDigits(digits::LoadEight(text.data() + i))) i += 8;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::size_t count = std::min(i - begin, kExact - taken);
+  value = digits::Append(value, text.data() + begin, count);
+  taken += count;
   return i;
 }
 

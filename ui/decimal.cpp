@@ -34,13 +34,8 @@ constexpr std::size_t kReadDigits = 38;
 
 // The value of `count` (at most 19) digits, which are taken off the front.
 std::uint64_t Take(std::string_view& part, std::size_t count) {
-  std::uint64_t value = 0;
-  const char* p = part.data();
+  const std::uint64_t value = digits::Append(0, part.data(), count);
   part.remove_prefix(count);
-  for (; count >= 8; count -= 8, p += 8) {
-    value = value * 100000000 + digits::ValueOfEight(digits::LoadEight(p));
-  }
-  for (; count > 0; --count) value = value * 10 + static_cast<unsigned>(*p++ - '0');
   return value;
 }
 

@@ -6,6 +6,7 @@
 // its lowest byte on every processor.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -33,6 +34,15 @@ inline std::uint32_t ValueOfEight(std::uint64_t word) {
           ((word >> 16) & kPairs) * (1 + (10000ULL << 32))) >>
          32;
   return static_cast<std::uint32_t>(word);
+}
+
+// value * 10^count plus the value of the `count` digit characters at `text`;
+// exact while the result has at most 19 digits.
+inline std::uint64_t Append(std::uint64_t value, const char* text, std::size_t count) {
+  for (; count >= 8; count -= 8, text += 8)
+    value = value * 100000000 + ValueOfEight(LoadEight(text));
+  for (; count > 0; --count) value = value * 10 + static_cast<unsigned>(*text++ - '0');
+  return value;
 }
 
 }  // namespace heron::digits
