@@ -108,8 +108,7 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
     }
   }
 
-  // The significant digits of a longer number, without leading or trailing
-  // zeros.
+  // A longer number from its first significant digit on.
   decimal::Digits digits{int_digits, frac_digits};
   const std::size_t first = int_digits.find_first_not_of('0');
   if (first == std::string_view::npos) {
@@ -120,18 +119,6 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
   } else {
     digits.head.remove_prefix(first);
   }
-  const std::size_t last = digits.tail.find_last_not_of('0');
-  if (last == std::string_view::npos) {
-    exponent += static_cast<std::int64_t>(digits.tail.size());
-    digits.tail = {};
-    const std::size_t last_head = digits.head.find_last_not_of('0');
-    exponent += static_cast<std::int64_t>(digits.head.size() - 1 - last_head);
-    digits.head = digits.head.substr(0, last_head + 1);
-  } else {
-    exponent += static_cast<std::int64_t>(digits.tail.size() - 1 - last);
-    digits.tail = digits.tail.substr(0, last + 1);
-  }
-
   try {
     return decimal::ToExtended(digits, exponent, negative);
   } catch (const decimal::BeyondRange&) {

@@ -33,18 +33,12 @@ constexpr auto kSmallPowersOfTen = PowersOf<20>(10);  // 10^19 still fits 64 bit
 constexpr std::size_t kReadDigits = 38;
 
 // The value of `count` (at most 19) digits, which are taken off the front.
-std::uint64_t Take(std::string_view& part, std::size_t count) {
-  const std::uint64_t value = digits::Append(0, part.data(), count);
-  part.remove_prefix(count);
-  return value;
-}
-
 std::uint64_t Take(Digits& digits, std::size_t count) {
   const std::size_t from_head = std::min(count, digits.head.size());
-  std::uint64_t value = Take(digits.head, from_head);
-  if (count > from_head) {
-    value = value * kSmallPowersOfTen[count - from_head] + Take(digits.tail, count - from_head);
-  }
+  const std::uint64_t value = digits::Append(digits::Append(0, digits.head.data(), from_head),
+                                             digits.tail.data(), count - from_head);
+  digits.head.remove_prefix(from_head);
+  digits.tail.remove_prefix(count - from_head);
   return value;
 }
 

@@ -31,7 +31,7 @@ struct BeyondRange {};
 
 // digits * 10^exponent, negated when `negative`, rounded to 64 significant
 // bits to nearest with ties to even, with all 64 bits used. The digits start
-// and end with a nonzero digit. A magnitude below the format's normal range
+// with a nonzero digit. A magnitude below the format's normal range
 // gives zero; one beyond its range raises BeyondRange.
 Extended ToExtended(const Digits& digits, std::int64_t exponent, bool negative);
 
