@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/error_display.h"
-#include "ui/main_window.h"
+#include "gui/qt/error_box.h"
+#include "gui/qt/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
+#include "core/conversions.h"
 #include "core/errors.h"
-#include "core/heron.h"
+#include "math/heron.h"
 #include "tests/reference/extended_ops.h"
-#include "ui/commands.h"
-#include "ui/conversions.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void BM_HeronLoop(benchmark::State& state) {
   for (auto _ : state) {
     try {
       benchmark::DoNotOptimize(heron::HeronRoot(kWandering, 0, options));
-    } catch (const heron::ENoConvergence&) {
+    } catch (const heron::HeronFault&) {
     }
   }
   CountLoops(state);

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: installs what is missing from Debian's packages and
-# configures the build. Works as root or through sudo, without questions.
+# configures and builds a preset. Works as root or through sudo, without
+# questions.
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 
@@ -8,10 +9,26 @@ as_root() {
   if [[ $(id -u) == 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
-# The packages that build and test the program, its window and its tools.
-build_packages=(g++ cmake make pkgconf libgtest-dev libgmp-dev libbenchmark-dev libxcb1-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra locales
+# What builds the program and its window; what its tests, benchmarks and
+# tools need besides; what the tests of a real window need.
+window_packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev zlib1g-dev fonts-dejavu-core fonts-dejavu-extra)
+build_packages=("${window_packages[@]}" libgtest-dev libgmp-dev libbenchmark-dev libxcb1-dev locales
   desktop-file-utils appstream dpkg-dev file)
-window_packages=(libgl-dev xvfb xauth xdotool imagemagick x11-utils)
+display_packages=(xvfb xauth xdotool imagemagick x11-utils)
+
+# apt's own words are kept and shown only when it fails.
+apt_quietly() {
+  local log
+  log=$(mktemp)
+  if as_root env DEBIAN_FRONTEND=noninteractive apt-get "$@" >"$log" 2>&1; then
+    rm -f "$log"
+    return 0
+  fi
+  echo "apt-get $1 failed:" >&2
+  tail -n 30 "$log" >&2
+  rm -f "$log"
+  return 1
+}
 
 ensure_packages() {
   local missing=()
@@ -20,11 +37,14 @@ ensure_packages() {
   done
   ((${#missing[@]} == 0)) && return 0
   echo "installing: ${missing[*]}"
-  if [[ ! -f /var/tmp/heron-apt-updated ]] || ! as_root apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null || return 1
-    as_root touch /var/tmp/heron-apt-updated
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null || return 1
+  # The package lists are fetched once, and again when an install fails.
+  if [[ -f /var/tmp/heron-apt-updated ]] &&
+     apt_quietly install -y -q --no-install-recommends "${missing[@]}" 2>/dev/null; then
+    return 0
   fi
+  apt_quietly update -q || return 1
+  as_root touch /var/tmp/heron-apt-updated
+  apt_quietly install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # The tests run under a German locale too, whose decimal separator is a comma.
@@ -44,10 +64,10 @@ ensure_locales() {
   as_root locale-gen >/dev/null || return 1
 }
 
-# Every optional part is ON here: the packages above bring what they need,
-# so a part that is missing is an error, not a quiet skip.
+# Configures and builds a preset of CMakePresets.json; more arguments go to
+# the build (--target NAME, say).
 configure_and_build() {
-  local dir=$1 type=$2
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DHERON_WINDOW=ON -DHERON_BENCH=ON \
-    -DHERON_EXACT_REFERENCE=ON >/dev/null && cmake --build "$dir" -j"$(nproc)"
+  local preset=$1
+  shift
+  cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j"$(nproc)" "$@"
 }

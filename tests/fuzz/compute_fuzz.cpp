@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/commands.h"
 #include "core/errors.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "ui/commands.h"
 
 namespace {
 

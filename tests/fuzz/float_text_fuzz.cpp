@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/conversions.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "ui/conversions.h"
 
 #if __LDBL_MANT_DIG__ != 64
 #error "this target compares with the x87 80-bit type"
@@ -18,27 +18,21 @@
 
 namespace {
 
-// The same two roundings from glibc's own 18 digits, as "d.dddE±x".
+// The same two roundings worked on integers: glibc's 18 digits as one
+// number, rounded half up at the sixteenth digit, as "d.ddddE±x".
 std::string Rounded15(double value) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
-  std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
+  std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
+  for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
   int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-  digits.resize(16);
-  const bool up = digits[15] >= '5';
-  digits.resize(15);
-  if (up) {
-    int k = 14;
-    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-    if (k < 0) {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
-    } else {
-      ++digits[k];
-    }
+  std::uint64_t rounded = (digits + 500) / 1000;  // 15 digits, or 16 after a carry
+  if (rounded == 1000000000000000) {
+    rounded /= 10;
+    ++exponent;
   }
-  return (value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + "e" +
+  const std::string text = std::to_string(rounded);
+  return (value < 0 ? "-" : "") + text.substr(0, 1) + "." + text.substr(1) + "e" +
          std::to_string(exponent);
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/precision.h"
+#include "math/precision.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/reference/extended_ops.h"
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/conversions.h"
 #include "core/errors.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "ui/conversions.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/conversions.h"
 #include "core/errors.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "ui/conversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

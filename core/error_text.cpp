@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/error_text.h"
+
+#include <cstddef>
+
+namespace heron {
+namespace {
+
+constexpr std::size_t kShownHead = 300;
+constexpr std::size_t kShownTail = 60;
+constexpr std::size_t kLineLength = 80;
+constexpr std::string_view kEllipsis = " \u2026 ";
+constexpr std::string_view kBreakOpportunity = "\u200B";
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char byte : text) count += StartsCharacter(byte) ? 1 : 0;
+  return count;
+}
+
+// The byte offset where character number `index` starts.
+std::size_t OffsetOfCharacter(std::string_view text, std::size_t index) {
+  std::size_t offset = 0;
+  for (std::size_t seen = 0; offset < text.size(); ++offset) {
+    if (StartsCharacter(text[offset]) && seen++ == index) break;
+  }
+  return offset;
+}
+
+bool IsBlank(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+}  // namespace
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
+  return text;
+}
+
+std::string ShortenedForBox(std::string_view text) {
+  std::string shortened;
+  const std::size_t count = CharacterCount(text);
+  if (count > kShownHead + kShownTail) {
+    shortened.append(text.substr(0, OffsetOfCharacter(text, kShownHead)))
+        .append(kEllipsis)
+        .append(text.substr(OffsetOfCharacter(text, count - kShownTail)));
+  } else {
+    shortened = text;
+  }
+  std::string shown;
+  shown.reserve(shortened.size() + shortened.size() / kLineLength * kBreakOpportunity.size());
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < shortened.size(); ++i) {
+    if (StartsCharacter(shortened[i]) && run == kLineLength) {
+      shown.append(kBreakOpportunity);
+      run = 0;
+    }
+    shown.push_back(shortened[i]);
+    if (StartsCharacter(shortened[i])) run = IsBlank(shortened[i]) ? 0 : run + 1;
+  }
+  return shown;
+}
+
+}  // namespace heron

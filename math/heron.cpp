@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "math/heron.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "math/precision.h"
+
+namespace heron {
+namespace {
+
+namespace fp = precision;
+
+double FailOnOverflow(double stored) {
+  if (std::isinf(stored)) throw HeronFault(Fault::kOverflow);
+  return stored;
+}
+
+// 0.4 divided by ten `places` times, each quotient stored. Once the bound is
+// 0 no further division can change it.
+double Bound(std::int32_t places) {
+  double bound = 0.4;
+  for (std::int32_t i = 0; i < places && bound != 0; ++i) bound = fp::DividedByTen(bound);
+  return bound;
+}
+
+double Round(double side, std::int32_t places) {
+  double scaled = side;
+  for (std::int32_t i = 0; i < places && scaled != 0; ++i)
+    scaled = FailOnOverflow(fp::TimesTen(scaled));
+  scaled = fp::PlusHalf(scaled);
+  // The cut toward zero: defined only inside the signed 64-bit range.
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!(scaled < kLimit && scaled >= -kLimit)) throw HeronFault(Fault::kInvalidOp);
+  double root = static_cast<double>(static_cast<std::int64_t>(scaled));
+  for (std::int32_t i = 0; i < places && root != 0; ++i) root = fp::DividedByTen(root);
+  return root;
+}
+
+// The iteration. It is compiled twice on x86-64, once for processors with a
+// fused multiply-add, and the processor decides which copy runs.
+[[gnu::always_inline]] inline HeronResult IterateBody(double radicand, double bound,
+                                                      const HeronOptions& options) {
+  double x = radicand;
+  double y = 1;
+  std::int32_t loops = 0;
+
+  // Brent's cycle detection: the pair of sides fixes every later loop, so
+  // meeting a saved pair again means the test will never succeed. The pair
+  // is saved after loops 1, 3, 7, 15, ...
+  double saved_x = x;
+  double saved_y = y;
+  std::int64_t next_save = 1;
+  std::int64_t next_report = kProgressInterval;
+  const std::int64_t max_loops = options.max_loops;
+  // The rare events, saving, the limit and the progress report, are due at
+  // the smallest of their loop counts; one comparison a loop finds them.
+  std::int64_t next_event = std::min({next_save, next_report, max_loops});
+
+  for (;;) {
+    x = fp::Mean(x, y);
+    if (x == 0) {
+      if (radicand == 0) throw HeronFault(Fault::kInvalidOp);
+      throw HeronFault(Fault::kZeroDivide);
+    }
+    y = FailOnOverflow(fp::Quotient(radicand, x));
+    ++loops;
+    if (fp::DifferenceBelow(x, y, bound)) return {y, loops};
+    if ((x == saved_x) & (y == saved_y)) throw HeronFault(Fault::kNeverEnds);
+    if (loops < next_event) continue;
+
+    if (loops == next_save) {
+      saved_x = x;
+      saved_y = y;
+      next_save = 2 * next_save + 1;
+    }
+    if (loops >= max_loops) throw HeronFault(Fault::kNeverEnds);
+    if (loops == next_report) {
+      if (options.progress && !options.progress(loops)) throw HeronFault(Fault::kStopped);
+      next_report += kProgressInterval;
+    }
+    next_event = std::min({next_save, next_report, max_loops});
+  }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("fma")]] HeronResult IterateWithFma(double radicand, double bound,
+                                                  const HeronOptions& options) {
+  return IterateBody(radicand, bound, options);
+}
+#endif
+
+HeronResult Iterate(double radicand, double bound, const HeronOptions& options) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("fma")) return IterateWithFma(radicand, bound, options);
+#endif
+  return IterateBody(radicand, bound, options);
+}
+
+}  // namespace
+
+HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
+  const HeronResult sides = Iterate(radicand, Bound(places), options);  // y and the count
+  return {Round(sides.root, places), sides.loops};
+}
+
+}  // namespace heron

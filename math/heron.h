@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <limits>
+
+namespace heron {
+
+// Why a run gives no root; the program reports each as its own error.
+enum class Fault {
+  kZeroDivide,  // a nonzero radicand divided by a side of 0
+  kInvalidOp,   // 0 divided by 0, or a scaled value beyond the 64-bit range at the cut
+  kOverflow,    // a stored value beyond the double range
+  kNeverEnds,   // the stopping test can never succeed
+  kStopped,     // the progress report said stop
+};
+
+// Raised by HeronRoot for its fault.
+class HeronFault : public std::exception {
+ public:
+  explicit HeronFault(Fault fault) : fault_(fault) {}
+  Fault fault() const { return fault_; }
+  const char* what() const noexcept override { return "Heron's method gives no root"; }
+
+ private:
+  Fault fault_;
+};
+
+struct HeronResult {
+  double root;         // the root, rounded to the places
+  std::int32_t loops;  // the loops the iteration took, at least 1
+};
+
+// Called every kProgressInterval loops with the loop count so far; returning
+// false stops the run.
+using Progress = std::function<bool(std::int32_t loops)>;
+
+inline constexpr std::int32_t kProgressInterval = 1 << 20;
+
+struct HeronOptions {
+  // The loop count never passes this; reaching it without success is the
+  // fault kNeverEnds.
+  std::int32_t max_loops = std::numeric_limits<std::int32_t>::max();
+  Progress progress;
+};
+
+// The square root of `radicand` by Heron's method, rounded to `places`
+// decimal places (0 and below mean a whole number). Raises HeronFault where
+// an operation fails, when the sides come back to a pair already reached (so
+// that the stopping test can never succeed) or the loop limit is reached,
+// and when `progress` says stop.
+HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options = {});
+
+}  // namespace heron

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every window shares: which key presses which button, the error box's
+// text and the decimal separator's rule.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/error_text.h"
+#include "core/keys.h"
+#include "core/separator.h"
+
+namespace heron {
+namespace {
+
+using design::Button;
+
+struct KeyCase {
+  const char* name;
+  Keystroke stroke;
+  std::optional<Button> focused;
+  bool consumed;
+  std::optional<Button> press;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyRules : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyRules, PressTheirButton) {
+  const KeyCase& c = GetParam();
+  const KeyAction action = ActionFor(c.stroke, c.focused);
+  EXPECT_EQ(action.consumed, c.consumed);
+  EXPECT_EQ(action.press, c.press);
+}
+
+constexpr Keystroke kEnter{.key = Key::kEnter};
+constexpr Keystroke kEscape{.key = Key::kEscape};
+constexpr Keystroke kSpace{.key = Key::kSpace};
+constexpr Keystroke Letter(char letter, bool alt) {
+  return {.key = Key::kLetter, .letter = letter, .alt = alt};
+}
+constexpr Keystroke With(Keystroke stroke, bool shift, bool control, bool alt, bool meta = false) {
+  stroke.shift = shift;
+  stroke.control = control;
+  stroke.alt = alt;
+  stroke.meta = meta;
+  return stroke;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyRules,
+    testing::Values(
+        KeyCase{"EnterInAFieldComputes", kEnter, std::nullopt, true, Button::BitBtn2},
+        KeyCase{"EnterOnClearClears", kEnter, Button::BitBtn1, true, Button::BitBtn1},
+        KeyCase{"EnterOnEndEnds", kEnter, Button::BitBtn3, true, Button::BitBtn3},
+        KeyCase{"ShiftEnterPressesNothing", With(kEnter, true, false, false), std::nullopt, true,
+                std::nullopt},
+        KeyCase{"CtrlEnterPressesNothing", With(kEnter, false, true, false), Button::BitBtn3, true,
+                std::nullopt},
+        KeyCase{"AltEnterPressesNothing", With(kEnter, false, false, true), std::nullopt, true,
+                std::nullopt},
+        KeyCase{"SuperEnterPressesNothing", With(kEnter, false, false, false, true), std::nullopt,
+                true, std::nullopt},
+        KeyCase{"EscapeInAFieldClears", kEscape, std::nullopt, true, Button::BitBtn1},
+        KeyCase{"EscapeOnEndClears", kEscape, Button::BitBtn3, true, Button::BitBtn1},
+        KeyCase{"ShiftEscapePressesNothing", With(kEscape, true, false, false), Button::BitBtn2,
+                true, std::nullopt},
+        KeyCase{"SpaceOnAButtonPressesIt", kSpace, Button::BitBtn3, true, Button::BitBtn3},
+        KeyCase{"SpaceInAFieldIsTyped", kSpace, std::nullopt, false, std::nullopt},
+        KeyCase{"ShiftSpaceOnAButtonPressesNothing", With(kSpace, true, false, false),
+                Button::BitBtn2, true, std::nullopt},
+        KeyCase{"HeldSpacePressesOnce", Keystroke{.key = Key::kSpace, .repeat = true},
+                Button::BitBtn2, true, std::nullopt},
+        KeyCase{"AltBComputes", Letter('B', true), std::nullopt, true, Button::BitBtn2},
+        KeyCase{"AltLClears", Letter('L', true), Button::BitBtn3, true, Button::BitBtn1},
+        KeyCase{"AltEEnds", Letter('E', true), std::nullopt, true, Button::BitBtn3},
+        KeyCase{"AltShiftBComputes", With(Letter('B', true), true, false, true), std::nullopt, true,
+                Button::BitBtn2},
+        KeyCase{"BAloneIsTyped", Letter('B', false), std::nullopt, false, std::nullopt},
+        KeyCase{"CtrlAltBIsNoMnemonic", With(Letter('B', true), false, true, true), std::nullopt,
+                false, std::nullopt},
+        KeyCase{"AltXIsNoMnemonic", Letter('X', true), std::nullopt, false, std::nullopt},
+        KeyCase{"OtherKeysGoToTheControl", Keystroke{}, Button::BitBtn1, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ErrorBoxText, AppendsAPeriodOnlyAfterCharactersAboveIt) {
+  EXPECT_EQ(ErrorBoxText(""), "");
+  EXPECT_EQ(ErrorBoxText("Ende."), "Ende.");
+  EXPECT_EQ(ErrorBoxText("Wert"), "Wert.");
+  EXPECT_EQ(ErrorBoxText("1"), "1.");
+  EXPECT_EQ(ErrorBoxText("Gleitkommaüberlauf"), "Gleitkommaüberlauf.");
+  EXPECT_EQ(ErrorBoxText("Fuß"), "Fuß.");
+  EXPECT_EQ(ErrorBoxText("'%s'"), "'%s'");
+  for (const char* unchanged : {"(a)", "a,", "a ", "a-", "a\n", "a!"}) {
+    EXPECT_EQ(ErrorBoxText(unchanged), unchanged);
+  }
+  EXPECT_EQ(ErrorBoxText("a/"), "a/.");  // "/" is the first code above "."
+}
+
+TEST(ShortenedForBox, KeepsShortTextsAndCutsLongOnesAroundAnEllipsis) {
+  EXPECT_EQ(ShortenedForBox("'abc' ist kein gültiger Gleitkommawert."),
+            "'abc' ist kein gültiger Gleitkommawert.");
+  const std::string exactly(360, 'x');
+  EXPECT_EQ(ShortenedForBox(exactly).find("\u2026"), std::string::npos);
+  // Characters, not bytes: 400 umlauts keep 300 and 60 of them, whole.
+  std::string umlauts;
+  for (int i = 0; i < 400; ++i) umlauts += i < 300 ? "ä" : "ö";
+  const std::string shown = ShortenedForBox(umlauts);
+  const std::size_t ellipsis = shown.find(" \u2026 ");
+  ASSERT_NE(ellipsis, std::string::npos);
+  std::string head = shown.substr(0, ellipsis);
+  std::string tail = shown.substr(ellipsis + std::string(" \u2026 ").size());
+  for (std::string* part : {&head, &tail}) {
+    for (std::size_t at; (at = part->find("\u200B")) != std::string::npos;) part->erase(at, 3);
+  }
+  EXPECT_EQ(head, umlauts.substr(0, 600));
+  EXPECT_EQ(tail, std::string(umlauts.end() - 120, umlauts.end()));
+}
+
+TEST(ShortenedForBox, BreaksRunsWithoutBlanksEvery80Characters) {
+  const std::string shown = ShortenedForBox(std::string(200, '7') + " " + std::string(80, '8'));
+  EXPECT_EQ(shown, std::string(80, '7') + "\u200B" + std::string(80, '7') + "\u200B" +
+                       std::string(40, '7') + " " + std::string(80, '8'));
+}
+
+TEST(DecimalSeparator, IsTheSettingWhenThatIsOneUtf8Character) {
+  EXPECT_TRUE(IsSingleCharacter(","));
+  EXPECT_TRUE(IsSingleCharacter("\xD9\xAB"));
+  EXPECT_FALSE(IsSingleCharacter(""));
+  EXPECT_FALSE(IsSingleCharacter(",,"));
+  EXPECT_FALSE(IsSingleCharacter("\xD9"));
+  EXPECT_FALSE(IsSingleCharacter("\xAB"));
+  EXPECT_EQ(SeparatorFromSetting(","), ",");
+  EXPECT_EQ(SeparatorFromSetting("\xD9\xAB"), "\xD9\xAB");
+  EXPECT_EQ(SeparatorFromSetting(""), ".");
+  EXPECT_EQ(SeparatorFromSetting(", "), ".");
+}
+
+}  // namespace
+}  // namespace heron

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the compute command on cases read from standard input, one a line.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "math/precision.h"
+#include "tools/case_runner.h"
+
+int main(int argc, char** argv) {
+  std::int32_t max_loops = std::numeric_limits<std::int32_t>::max();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--max-loops" && i + 1 < argc) {
+      const char* value = argv[++i];
+      const auto [end, ec] = std::from_chars(value, value + std::strlen(value), max_loops);
+      if (ec != std::errc{} || *end != '\0' || max_loops < 1) {
+        std::cerr << "heron-cases: --max-loops needs a whole number from 1 to 2147483647\n";
+        return 2;
+      }
+    } else {
+      std::cerr << "usage: heron-cases [--max-loops N] < cases\n";
+      return 2;
+    }
+  }
+  heron::precision::EstablishNumericEnvironment();
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  while (std::getline(std::cin, line)) std::cout << heron::RunCase(line, max_loops) << '\n';
+  return std::cout.good() ? 0 : 1;
+}

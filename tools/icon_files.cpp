@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/icon_files.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace heron {
+namespace {
+
+void AppendBigEndian32(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
+}
+
+void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+void AppendChunk(std::string& out, const char (&type)[5], const std::string& data) {
+  AppendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+  const std::string body = std::string(type, 4) + data;
+  out += body;
+  const auto* bytes = reinterpret_cast<const Bytef*>(body.data());
+  AppendBigEndian32(out,
+                    static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(body.size()))));
+}
+
+}  // namespace
+
+std::string EncodePng(const Picture& picture) {
+  std::string header;
+  AppendBigEndian32(header, static_cast<std::uint32_t>(picture.width));
+  AppendBigEndian32(header, static_cast<std::uint32_t>(picture.height));
+  header +=
+      std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+
+  // Each row starts with its filter type, 0 (none).
+  const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+  std::string raw;
+  for (int y = 0; y < picture.height; ++y) {
+    raw.push_back('\0');
+    raw.append(reinterpret_cast<const char*>(picture.rgba.data()) + y * row, row);
+  }
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string compressed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    throw std::runtime_error("the picture cannot be compressed");
+  }
+  compressed.resize(size);
+
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", compressed);
+  AppendChunk(png, "IEND", "");
+  return png;
+}
+
+std::string EncodeIco(std::span<const Picture> pictures) {
+  std::string ico;
+  AppendLittleEndian(ico, 0, 2);  // reserved
+  AppendLittleEndian(ico, 1, 2);  // an icon
+  AppendLittleEndian(ico, static_cast<std::uint32_t>(pictures.size()), 2);
+  std::string images;
+  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * pictures.size());
+  for (const Picture& picture : pictures) {
+    const std::string png = EncodePng(picture);
+    // 256 pixels are written as 0.
+    ico.push_back(static_cast<char>(picture.width >= 256 ? 0 : picture.width));
+    ico.push_back(static_cast<char>(picture.height >= 256 ? 0 : picture.height));
+    AppendLittleEndian(ico, 0, 1);   // no palette
+    AppendLittleEndian(ico, 0, 1);   // reserved
+    AppendLittleEndian(ico, 1, 2);   // colour planes
+    AppendLittleEndian(ico, 32, 2);  // bits a pixel
+    AppendLittleEndian(ico, static_cast<std::uint32_t>(png.size()), 4);
+    AppendLittleEndian(ico, offset, 4);
+    offset += static_cast<std::uint32_t>(png.size());
+    images += png;
+  }
+  return ico + images;
+}
+
+}  // namespace heron
