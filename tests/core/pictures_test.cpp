@@ -51,9 +51,9 @@ TEST(Pictures, TheIconIsTheRootSignOnTheWindowsGreen) {
   EXPECT_EQ(At(icon, 18, 6), (Rgba{0, 0, 0, 255}));         // the root sign
   EXPECT_LT(At(icon, 0, 0)[3], 128);                        // a rounded corner
   // Larger sizes are the same drawing, scaled.
-  const Picture large = ApplicationIconPicture(256);
-  EXPECT_EQ(At(large, 3 * 8 + 4, 28 * 8 + 4), (Rgba{192, 220, 192, 255}));
-  EXPECT_EQ(At(large, 23 * 8 + 4, 17 * 8 + 4), (Rgba{255, 255, 255, 255}));
+  const Picture large = ApplicationIconPicture(96);
+  EXPECT_EQ(At(large, 3 * 3 + 1, 28 * 3 + 1), (Rgba{192, 220, 192, 255}));
+  EXPECT_EQ(At(large, 23 * 3 + 1, 17 * 3 + 1), (Rgba{255, 255, 255, 255}));
 }
 
 }  // namespace
