@@ -9,6 +9,11 @@
 #include "math/precision.h"
 #include "tools/case_runner.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char** argv) {
   std::int32_t max_loops = std::numeric_limits<std::int32_t>::max();
   for (int i = 1; i < argc; ++i) {
@@ -26,6 +31,11 @@ int main(int argc, char** argv) {
     }
   }
   heron::precision::EstablishNumericEnvironment();
+#ifdef _WIN32
+  // The same bytes as elsewhere: no line ends turned into CR LF.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   std::ios::sync_with_stdio(false);
   std::string line;
   while (std::getline(std::cin, line)) std::cout << heron::RunCase(line, max_loops) << '\n';

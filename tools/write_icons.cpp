@@ -20,7 +20,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
-  if (!file) std::fprintf(stderr, "heron-write-icons: cannot write %s\n", path.c_str());
+  if (!file) std::fprintf(stderr, "heron-write-icons: cannot write %s\n", path.string().c_str());
   return static_cast<bool>(file);
 }
 

@@ -10,9 +10,14 @@
 #include "platform/decimal_separator.h"
 #include "platform/executable_path.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace heron {
 namespace {
 
+#ifndef _WIN32
 TEST(DecimalSeparator, ComesFromTheLocaleOrIsAPoint) {
   EXPECT_EQ(DecimalSeparatorOf("C"), ".");
   EXPECT_EQ(DecimalSeparatorOf("no_SUCH.locale"), ".");
@@ -41,6 +46,33 @@ TEST(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
         << e.lc_all << "|" << e.lc_numeric << "|" << e.lang;
   }
 }
+
+#else
+// The user's regional setting, read anew each time; the test puts the one it
+// found back.
+TEST(DecimalSeparator, FollowsTheUsersRegionalSetting) {
+  constexpr wchar_t kKey[] = L"Control Panel\\International";
+  wchar_t saved[16] = {};
+  DWORD size = sizeof saved;
+  const bool had = RegGetValueW(HKEY_CURRENT_USER, kKey, L"sDecimal", RRF_RT_REG_SZ, nullptr, saved,
+                                &size) == ERROR_SUCCESS;
+  const auto set = [&](const wchar_t* value) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"sDecimal", REG_SZ, value,
+                    static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+  };
+  set(L",");
+  EXPECT_EQ(UserDecimalSeparator(), ",");
+  set(L"\x066B");  // the Arabic decimal separator, one character
+  EXPECT_EQ(UserDecimalSeparator(), "\xD9\xAB");
+  set(L",,");
+  EXPECT_EQ(UserDecimalSeparator(), ".");
+  if (had) {
+    set(saved);
+  } else {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"sDecimal");
+  }
+}
+#endif
 
 TEST(ExecutablePath, IsThisTestsOwnFile) {
   EXPECT_EQ(TitleFromPath(ExecutablePath("fallback")), "platform_test");

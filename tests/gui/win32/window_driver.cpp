@@ -1,0 +1,508 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drives the real heron.exe the way a Windows GUI test does: finds the window
+// and its controls, sends them text, clicks and key presses, and reads the
+// fields and the message box back. Usage: heron-window-test HERON.EXE
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+int failures = 0;
+
+#define CHECK(condition)                                         \
+  do {                                                           \
+    if (!(condition)) {                                          \
+      ++failures;                                                \
+      std::printf("FAILED line %d: %s\n", __LINE__, #condition); \
+    }                                                            \
+  } while (false)
+
+#define CHECK_TEXT(actual, expected)                                                              \
+  do {                                                                                            \
+    const std::wstring got = (actual);                                                            \
+    if (got != (expected)) {                                                                      \
+      ++failures;                                                                                 \
+      std::printf("FAILED line %d: %s is \"%ls\", not \"%ls\"\n", __LINE__, #actual, got.c_str(), \
+                  std::wstring(expected).c_str());                                                \
+    }                                                                                             \
+  } while (false)
+
+// Waits until `done` holds, for five seconds at most.
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// Gives the program time to handle what it was sent, where nothing visible
+// is to happen.
+void Settle() { std::this_thread::sleep_for(300ms); }
+
+std::wstring TextOf(HWND window) {
+  const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied =
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
+
+void SetText(HWND window, const std::wstring& text) {
+  SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+class Program {
+ public:
+  explicit Program(std::wstring path) : path_(std::move(path)) {}
+
+  bool Start() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + path_ + L"\"";
+    if (!CreateProcessW(path_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process_)) {
+      std::printf("cannot start %ls (%lu)\n", path_.c_str(), GetLastError());
+      return false;
+    }
+    WaitForInputIdle(process_.hProcess, 10000);
+    const bool found = WaitUntil([this] {
+      main_ = FindWindowW(L"HeronForm", L"Wurzel nach Heron von Alexandria");
+      return main_ != nullptr && IsWindowVisible(main_);
+    });
+    if (found) Foreground();
+    return found;
+  }
+
+  // The exit code once the program has ended, or -1.
+  long Ended() {
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    return static_cast<long>(code);
+  }
+
+  void Foreground() {
+    SetForegroundWindow(main_);
+    WaitUntil([this] { return GetForegroundWindow() == main_; });
+  }
+
+  HWND main() const { return main_; }
+  HWND Edit(int n) const { return GetDlgItem(main_, 100 + n); }
+  HWND Button(int n) const { return GetDlgItem(main_, 200 + n); }
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info);
+    return info.hwndFocus;
+  }
+  bool FocusOn(HWND control) const {
+    return WaitUntil([&] { return Focus() == control; });
+  }
+
+  // A window of the program's own process with that class, shown.
+  HWND Find(const wchar_t* window_class) const {
+    struct Search {
+      DWORD process;
+      const wchar_t* window_class;
+      HWND found;
+    } search{process_.dwProcessId, window_class, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM l) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(l);
+          DWORD process = 0;
+          GetWindowThreadProcessId(window, &process);
+          wchar_t name[64] = {};
+          GetClassNameW(window, name, 64);
+          if (process == s->process && IsWindowVisible(window) &&
+              wcscmp(name, s->window_class) == 0) {
+            s->found = window;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+ private:
+  std::wstring path_;
+  PROCESS_INFORMATION process_{};
+  HWND main_ = nullptr;
+};
+
+// Key presses as the keyboard sends them, with the modifiers held.
+void Keys(std::initializer_list<WORD> held, WORD key) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD code, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  for (WORD modifier : held) add(modifier, false);
+  add(key, false);
+  add(key, true);
+  for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier)
+    add(*modifier, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+void Key(WORD key) { Keys({}, key); }
+
+// Reads the open error box of the program and closes it with its button.
+std::wstring TakeErrorBox(Program& program, std::wstring* caption = nullptr) {
+  HWND box = nullptr;
+  if (!WaitUntil([&] { return (box = program.Find(L"#32770")) != nullptr; })) return L"(no box)";
+  if (caption != nullptr) *caption = TextOf(box);
+  std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
+  // One button only, OK; posted, since the box holds its own loop.
+  CHECK(GetDlgItem(box, IDOK) != nullptr);
+  CHECK(GetDlgItem(box, IDCANCEL) == nullptr && GetDlgItem(box, IDNO) == nullptr);
+  PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+  return text;
+}
+
+void SetSeparator(const wchar_t* separator) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", REG_SZ,
+                  separator, static_cast<DWORD>((wcslen(separator) + 1) * sizeof(wchar_t)));
+}
+
+RECT ClientRectOf(HWND control, HWND parent) {
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+bool Same(RECT r, int left, int top, int width, int height) {
+  return r.left == left && r.top == top && r.right - r.left == width && r.bottom - r.top == height;
+}
+
+// A scroll bar shows while its style bit is set.
+bool ScrollBarShown(HWND window, LONG bar) {
+  return (GetWindowLongW(window, GWL_STYLE) & (bar == OBJID_HSCROLL ? WS_HSCROLL : WS_VSCROLL)) !=
+         0;
+}
+
+void Fill(Program& p, const wchar_t* radicand, const wchar_t* places) {
+  SetText(p.Edit(1), radicand);
+  SetText(p.Edit(2), places);
+}
+
+// The results after a command: waits for Edit3 to become `root`.
+bool Shows(Program& p, const std::wstring& root, const std::wstring& count) {
+  return WaitUntil([&] { return TextOf(p.Edit(3)) == root && TextOf(p.Edit(4)) == count; });
+}
+
+void TestLayout(Program& p) {
+  RECT outer;
+  GetWindowRect(p.main(), &outer);
+  CHECK(Same(outer, 242, 114, 425, 266));
+  const struct {
+    HWND control;
+    int left, top, width, height;
+  } controls[] = {
+      {p.Edit(1), 8, 56, 65, 28},       {p.Edit(2), 208, 56, 41, 28},
+      {p.Edit(3), 32, 88, 329, 28},     {p.Edit(4), 248, 120, 33, 28},
+      {p.Button(1), 128, 160, 113, 33}, {p.Button(2), 8, 160, 113, 33},
+      {p.Button(3), 248, 160, 113, 33},
+  };
+  for (const auto& c : controls) {
+    CHECK(c.control != nullptr);
+    CHECK(Same(ClientRectOf(c.control, p.main()), c.left, c.top, c.width, c.height));
+  }
+  CHECK_TEXT(TextOf(p.Button(1)), L"&Löschen");
+  CHECK_TEXT(TextOf(p.Button(2)), L"&Berechnen");
+  CHECK_TEXT(TextOf(p.Button(3)), L"&Ende");
+  for (int n = 1; n <= 4; ++n) {
+    CHECK_TEXT(TextOf(p.Edit(n)), L"");
+    CHECK((GetWindowLongW(p.Edit(n), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+    CHECK((GetWindowLongW(p.Edit(n), GWL_STYLE) & ES_READONLY) == 0);
+  }
+  CHECK(!ScrollBarShown(p.main(), OBJID_HSCROLL));
+  CHECK(!ScrollBarShown(p.main(), OBJID_VSCROLL));
+  // The window's colour between the controls.
+  HDC dc = GetDC(p.main());
+  CHECK(GetPixel(dc, 150, 40) == RGB(192, 220, 192));
+  ReleaseDC(p.main(), dc);
+  CHECK(p.FocusOn(p.Edit(1)));
+}
+
+// Presses Tab until the control has the focus.
+void TabTo(Program& p, HWND control) {
+  for (int i = 0; i < 8 && p.Focus() != control; ++i) {
+    const HWND before = p.Focus();
+    Key(VK_TAB);
+    WaitUntil([&] { return p.Focus() != before; });
+  }
+}
+
+void TestKeys(Program& p) {
+  // Enter in any field computes, and the focus stays in that field.
+  for (int n = 1; n <= 4; ++n) {
+    Fill(p, L"2", L"2");
+    SetText(p.Edit(3), L"");
+    TabTo(p, p.Edit(n));
+    Key(VK_RETURN);
+    CHECK(Shows(p, L"1,41", L"3"));
+    CHECK(p.Focus() == p.Edit(n));
+  }
+
+  // Tab goes through the fields, "Löschen", "Berechnen", "Ende" and back.
+  TabTo(p, p.Edit(1));
+  const HWND order[] = {p.Edit(2),   p.Edit(3),   p.Edit(4), p.Button(1),
+                        p.Button(2), p.Button(3), p.Edit(1)};
+  for (HWND next : order) {
+    Key(VK_TAB);
+    CHECK(p.FocusOn(next));
+  }
+  Keys({VK_SHIFT}, VK_TAB);
+  CHECK(p.FocusOn(p.Button(3)));
+  Key(VK_TAB);
+  CHECK(p.FocusOn(p.Edit(1)));
+
+  // Tabbing into a field selects its text, so typing replaces it.
+  SetText(p.Edit(2), L"123");
+  Key(VK_TAB);
+  CHECK(p.FocusOn(p.Edit(2)));
+  DWORD start = 1, end = 0;
+  SendMessageW(p.Edit(2), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  CHECK(start == 0 && end == 3);
+  Key('7');
+  CHECK(WaitUntil([&] { return TextOf(p.Edit(2)) == L"7"; }));
+  Keys({VK_SHIFT}, VK_TAB);
+  CHECK(p.FocusOn(p.Edit(1)));
+
+  // With Shift, Ctrl or Alt held, Enter and Escape press nothing.
+  Fill(p, L"2", L"2");
+  SetText(p.Edit(3), L"");
+  for (WORD modifier : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
+    Keys({modifier}, VK_RETURN);
+    Keys({modifier}, VK_ESCAPE);
+  }
+  Settle();
+  CHECK_TEXT(TextOf(p.Edit(1)), L"2");
+  CHECK_TEXT(TextOf(p.Edit(3)), L"");
+
+  // Escape clears; clear keeps the loop count.
+  Key(VK_RETURN);
+  CHECK(Shows(p, L"1,41", L"3"));
+  Key(VK_ESCAPE);
+  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
+  CHECK_TEXT(TextOf(p.Edit(2)), L"1");
+  CHECK_TEXT(TextOf(p.Edit(3)), L"");
+  CHECK_TEXT(TextOf(p.Edit(4)), L"3");
+  CHECK(IsWindowVisible(p.main()));
+
+  // Alt+B computes and Alt+L clears without moving the focus; B alone types.
+  Fill(p, L"2", L"2");
+  Keys({VK_MENU}, 'B');
+  CHECK(Shows(p, L"1,41", L"3"));
+  CHECK(p.Focus() == p.Edit(1));
+  Keys({VK_MENU}, 'L');
+  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
+  CHECK(p.Focus() == p.Edit(1));
+  SendMessageW(p.Edit(1), EM_SETSEL, 1, 1);
+  Key('B');
+  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1b"; }));
+
+  // A click on "Löschen" leaves the focus there, so Enter clears again;
+  // Escape on a button clears too, and Space presses the focused button.
+  Fill(p, L"2", L"2");
+  PostMessageW(p.Button(1), BM_CLICK, 0, 0);
+  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
+  CHECK(p.FocusOn(p.Button(1)));
+  Fill(p, L"2", L"2");
+  Key(VK_RETURN);
+  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
+  CHECK_TEXT(TextOf(p.Edit(3)), L"");
+  Fill(p, L"2", L"2");
+  Key(VK_TAB);  // to "Berechnen"
+  CHECK(p.FocusOn(p.Button(2)));
+  Key(VK_SPACE);
+  CHECK(Shows(p, L"1,41", L"3"));
+  Keys({VK_SHIFT}, VK_SPACE);
+  Key(VK_ESCAPE);
+  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
+  CHECK(p.Focus() == p.Button(2));
+  TabTo(p, p.Edit(1));
+  CHECK(p.Focus() == p.Edit(1));
+}
+
+void TestErrors(Program& p) {
+  Fill(p, L"2", L"2");
+  Key(VK_RETURN);
+  CHECK(Shows(p, L"1,41", L"3"));
+  Fill(p, L"abc", L"2");
+  Key(VK_RETURN);
+  std::wstring caption;
+  CHECK_TEXT(TakeErrorBox(p, &caption), L"'abc' ist kein gültiger Gleitkommawert.");
+  CHECK_TEXT(caption, L"heron");
+  Fill(p, L"2", L"");
+  Key(VK_RETURN);
+  CHECK_TEXT(TakeErrorBox(p), L"'' ist kein gültiger Integerwert.");
+  Fill(p, L"-1", L"2");
+  Key(VK_RETURN);
+  CHECK_TEXT(TakeErrorBox(p), L"Gleitkommadivision durch Null.");
+  // A failing command writes no field, and the window takes keys again.
+  CHECK_TEXT(TextOf(p.Edit(3)), L"1,41");
+  CHECK_TEXT(TextOf(p.Edit(4)), L"3");
+  CHECK(p.FocusOn(p.Edit(1)));
+
+  // No length limit (an edit control stops at 32767 characters unless
+  // told), and a very long message is shortened in its box.
+  for (int n = 1; n <= 4; ++n) CHECK(SendMessageW(p.Edit(n), EM_GETLIMITTEXT, 0, 0) > 0x7FFF0000);
+  const std::wstring huge(2000, L'7');
+  SetText(p.Edit(1), huge + L"x");
+  CHECK(TextOf(p.Edit(1)).size() == huge.size() + 1);
+  Key(VK_RETURN);
+  const std::wstring shown = TakeErrorBox(p);
+  CHECK(shown.size() < 1000);
+  CHECK(shown.find(L"\u2026") != std::wstring::npos);
+  CHECK(shown.ends_with(L"7x' ist kein gültiger Gleitkommawert."));
+}
+
+// What the system sends every window when the regional settings change.
+void AnnounceSettingChange(Program& p) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(p.main(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                      SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+void TestSettingChange(Program& p) {
+  SetSeparator(L".");
+  AnnounceSettingChange(p);
+  Fill(p, L"2.25", L"1");
+  Key(VK_RETURN);
+  CHECK(Shows(p, L"1.5", L"2"));
+  Fill(p, L"2,25", L"1");
+  Key(VK_RETURN);
+  CHECK_TEXT(TakeErrorBox(p), L"'2,25' ist kein gültiger Gleitkommawert.");
+  SetSeparator(L",");
+  AnnounceSettingChange(p);
+  Fill(p, L"2,25", L"1");
+  Key(VK_RETURN);
+  CHECK(Shows(p, L"1,5", L"2"));
+}
+
+void TestProgress(Program& p) {
+  Fill(p, L"2", L"2");
+  Key(VK_RETURN);
+  CHECK(Shows(p, L"1,41", L"3"));
+  Fill(p, L"-2", L"0");  // wanders for some hundred million loops
+  Key(VK_RETURN);
+  HWND progress = nullptr;
+  CHECK(WaitUntil([&] { return (progress = p.Find(L"HeronProgress")) != nullptr; }));
+  if (progress == nullptr) return;
+  CHECK_TEXT(TextOf(progress), L"heron");
+  HWND label = FindWindowExW(progress, nullptr, L"Static", nullptr);
+  const std::wstring first = TextOf(label);
+  CHECK(first.find(L" Schleifen bisher") != std::wstring::npos);
+  CHECK(WaitUntil([&] { return TextOf(label) != first; }));  // the count goes on
+  // The window takes no input meanwhile.
+  CHECK(!IsWindowEnabled(p.main()));
+  HWND cancel = FindWindowExW(progress, nullptr, L"Button", nullptr);
+  CHECK_TEXT(TextOf(cancel), L"Abbrechen");
+  PostMessageW(cancel, BM_CLICK, 0, 0);
+  CHECK(WaitUntil([&] { return p.Find(L"HeronProgress") == nullptr; }));
+  Settle();
+  CHECK(p.Find(L"#32770") == nullptr);  // a cancel shows no box
+  CHECK_TEXT(TextOf(p.Edit(1)), L"-2");
+  CHECK_TEXT(TextOf(p.Edit(3)), L"1,41");
+  CHECK_TEXT(TextOf(p.Edit(4)), L"3");
+  CHECK(IsWindowEnabled(p.main()));
+
+  // Escape cancels it too.
+  Key(VK_RETURN);
+  CHECK(WaitUntil([&] { return p.Find(L"HeronProgress") != nullptr; }));
+  Key(VK_ESCAPE);
+  CHECK(WaitUntil([&] { return p.Find(L"HeronProgress") == nullptr; }));
+  CHECK_TEXT(TextOf(p.Edit(3)), L"1,41");
+}
+
+void TestScrollBars(Program& p) {
+  const RECT edit3 = ClientRectOf(p.Edit(3), p.main());
+  SetWindowPos(p.main(), nullptr, 0, 0, 300, 150, SWP_NOMOVE | SWP_NOZORDER);
+  CHECK(WaitUntil([&] { return ScrollBarShown(p.main(), OBJID_HSCROLL); }));
+  CHECK(ScrollBarShown(p.main(), OBJID_VSCROLL));
+  SetWindowPos(p.main(), nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+  CHECK(WaitUntil([&] { return !ScrollBarShown(p.main(), OBJID_HSCROLL); }));
+  CHECK(!ScrollBarShown(p.main(), OBJID_VSCROLL));
+  const RECT after = ClientRectOf(p.Edit(3), p.main());
+  CHECK(EqualRect(&edit3, &after));
+  SetWindowPos(p.main(), nullptr, 0, 0, 425, 266, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+std::wstring WindowsPath(const char* path) {
+  std::wstring wide;
+  for (const char* c = path; *c != '\0'; ++c)
+    wide.push_back(*c == '/' ? L'\\' : static_cast<wchar_t>(*c));
+  return path[0] == '/' ? L"Z:" + wide : wide;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::printf("usage: heron-window-test HERON.EXE\n");
+    return 2;
+  }
+  const std::wstring heron = WindowsPath(argv[1]);
+  SetSeparator(L",");
+
+  Program program(heron);
+  if (!program.Start()) {
+    std::printf("FAILED: the window did not open\n");
+    return 1;
+  }
+  const std::pair<const char*, void (*)(Program&)> steps[] = {
+      {"layout", TestLayout},     {"keys", TestKeys},
+      {"errors", TestErrors},     {"setting change", TestSettingChange},
+      {"progress", TestProgress}, {"scroll bars", TestScrollBars}};
+  for (const auto& [name, step] : steps) {
+    const int before = failures;
+    const auto start = std::chrono::steady_clock::now();
+    program.Foreground();
+    step(program);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::printf("%s: %s (%lld ms)\n", name, failures == before ? "ok" : "FAILED",
+                static_cast<long long>(took.count()));
+  }
+  // Alt+E ends the program with exit code 0.
+  program.Foreground();
+  Keys({VK_MENU}, 'E');
+  const long code = program.Ended();
+  std::printf("exit code %ld\n", code);
+  CHECK(code == 0);
+
+  // So do the close box and Enter on "Ende".
+  Program closed(heron);
+  CHECK(closed.Start());
+  PostMessageW(closed.main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  CHECK(closed.Ended() == 0);
+  Program ended(heron);
+  CHECK(ended.Start());
+  TabTo(ended, ended.Button(3));
+  CHECK(ended.Focus() == ended.Button(3));
+  Key(VK_RETURN);
+  CHECK(ended.Ended() == 0);
+
+  std::printf(failures == 0 ? "all passed\n" : "%d failed\n", failures);
+  return failures == 0 ? 0 : 1;
+}
