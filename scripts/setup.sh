@@ -15,6 +15,10 @@ window_packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev zlib1g-dev fonts-
 build_packages=("${window_packages[@]}" libgtest-dev libgmp-dev libbenchmark-dev libxcb1-dev locales
   desktop-file-utils appstream dpkg-dev file)
 display_packages=(xvfb xauth xdotool imagemagick x11-utils)
+# The Windows program, cross-built and run under wine; googletest brings the
+# sources its tests are built from.
+windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine wine64 googletest)
 
 # apt's own words are kept and shown only when it fails.
 apt_quietly() {

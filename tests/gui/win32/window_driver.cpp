@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -448,6 +449,36 @@ void TestScrollBars(Program& p) {
   SetWindowPos(p.main(), nullptr, 0, 0, 425, 266, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+void SetDensity(DWORD dots_per_inch) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD,
+                  &dots_per_inch, sizeof dots_per_inch);
+}
+
+// At 144 pixels per inch the controls and fonts grow by the font's ratio,
+// but the window keeps the design's outer rectangle, so scroll bars show.
+void TestDensity(const std::wstring& heron) {
+  SetDensity(144);
+  Program dense(heron);
+  const bool started = dense.Start();
+  SetDensity(96);
+  CHECK(started);
+  if (!started) return;
+  RECT outer;
+  GetWindowRect(dense.main(), &outer);
+  CHECK(Same(outer, 242, 114, 425, 266));
+  const RECT edit1 = ClientRectOf(dense.Edit(1), dense.main());
+  const RECT edit3 = ClientRectOf(dense.Edit(3), dense.main());
+  const double scale = (edit1.right - edit1.left) / 65.0;
+  std::printf("controls scaled by %.3f\n", scale);
+  CHECK(scale > 1.3);
+  CHECK(std::abs((edit3.right - edit3.left) / 329.0 - scale) < 0.02);
+  CHECK(std::abs(edit3.left / 32.0 - scale) < 0.05);
+  CHECK(ScrollBarShown(dense.main(), OBJID_HSCROLL));
+  CHECK(ScrollBarShown(dense.main(), OBJID_VSCROLL));
+  PostMessageW(dense.main(), WM_CLOSE, 0, 0);
+  CHECK(dense.Ended() == 0);
+}
+
 std::wstring WindowsPath(const char* path) {
   std::wstring wide;
   for (const char* c = path; *c != '\0'; ++c)
@@ -491,17 +522,23 @@ int main(int argc, char** argv) {
   std::printf("exit code %ld\n", code);
   CHECK(code == 0);
 
-  // So do the close box and Enter on "Ende".
+  // So do the close box, Alt+F4 and Enter on "Ende".
   Program closed(heron);
   CHECK(closed.Start());
   PostMessageW(closed.main(), WM_SYSCOMMAND, SC_CLOSE, 0);
   CHECK(closed.Ended() == 0);
+  Program alt_f4(heron);
+  CHECK(alt_f4.Start());
+  Keys({VK_MENU}, VK_F4);
+  CHECK(alt_f4.Ended() == 0);
   Program ended(heron);
   CHECK(ended.Start());
   TabTo(ended, ended.Button(3));
   CHECK(ended.Focus() == ended.Button(3));
   Key(VK_RETURN);
   CHECK(ended.Ended() == 0);
+
+  TestDensity(heron);
 
   std::printf(failures == 0 ? "all passed\n" : "%d failed\n", failures);
   return failures == 0 ? 0 : 1;
