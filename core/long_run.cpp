@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/long_run.h"
 
-#include "core/conversions.h"
 #include "math/precision.h"
 
 namespace heron {
@@ -64,8 +63,8 @@ bool ShowsErrorBox(const Exception& error) {
   return dynamic_cast<const EAbort*>(&error) == nullptr;
 }
 
-std::string ProgressText(std::int32_t loops) {
-  return "Die Wurzel wird berechnet \u2026\n" + IntegerToText(loops) + " Schleifen bisher";
+std::string ProgressText(std::string_view loops) {
+  return "Die Wurzel wird berechnet \u2026\n" + std::string(loops) + " Schleifen bisher";
 }
 
 }  // namespace heron

@@ -71,7 +71,7 @@ class LongRun {
 // Whether an error goes to the error box: a cancel does not.
 bool ShowsErrorBox(const Exception& error);
 
-// The progress window's text.
-std::string ProgressText(std::int32_t loops);
+// The progress window's text, with the loop count as the user reads it.
+std::string ProgressText(std::string_view loops);
 
 }  // namespace heron

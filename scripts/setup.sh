@@ -5,6 +5,30 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 
+# The usage of the script that sourced this file: the comment at its top,
+# after the licence line.
+script_usage() {
+  sed -n '3,/^[^#]/{/^#/{s/^# \{0,1\}//;p}}' "$0"
+}
+
+# Answers --help and -h with the usage, before anything is installed or
+# built.
+answer_help() {
+  for argument in "$@"; do
+    if [[ $argument == --help || $argument == -h ]]; then
+      script_usage
+      exit 0
+    fi
+  done
+}
+
+# Refuses the arguments, with the usage, and exit code 2.
+refuse() {
+  echo "${0##*/}: $*" >&2
+  script_usage >&2
+  exit 2
+}
+
 as_root() {
   if [[ $(id -u) == 0 ]]; then "$@"; else sudo "$@"; fi
 }

@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/error_text.h"
 #include "core/errors.h"
+#include "core/separator.h"
 
 namespace heron {
 
@@ -66,7 +67,13 @@ std::string RunCase(std::string_view line, std::int32_t max_loops) {
   fields.setText(Field::Edit1, columns[0]);
   fields.setText(Field::Edit2, columns[1]);
   ComputeOptions options;
-  if (columns.size() > 2) options.separator = columns[2];
+  if (columns.size() > 2) {
+    if (columns[2].empty()) throw BadCase("the separator column is empty");
+    if (!IsSingleCharacter(columns[2])) {
+      throw BadCase("the separator \"" + Escape(columns[2]) + "\" is more than one character");
+    }
+    options.separator = columns[2];
+  }
   options.heron.max_loops = max_loops;
   try {
     Compute(fields, options);

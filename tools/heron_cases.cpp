@@ -38,6 +38,14 @@ int main(int argc, char** argv) {
 #endif
   std::ios::sync_with_stdio(false);
   std::string line;
-  while (std::getline(std::cin, line)) std::cout << heron::RunCase(line, max_loops) << '\n';
+  for (long number = 1; std::getline(std::cin, line); ++number) {
+    try {
+      std::cout << heron::RunCase(line, max_loops) << '\n';
+    } catch (const heron::BadCase& bad) {
+      std::cout.flush();
+      std::cerr << "heron-cases: line " << number << ": " << bad.what() << "\n";
+      return 2;
+    }
+  }
   return std::cout.good() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/long_run.h"
+#include "gui/qt/main_window.h"
 
 namespace heron {
 
@@ -15,6 +16,7 @@ void ShowErrorBox(QWidget* owner, const QString& title, const Exception& error) 
   const std::string shown = ShortenedForBox(text);
   QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(shown), QMessageBox::Ok,
                   owner);
+  box.setWindowFlags(kDialogFlags);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("error"));
   if (shown != text) box.setDetailedText(QString::fromStdString(text));

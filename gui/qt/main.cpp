@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -13,9 +14,10 @@
 #include "gui/qt/error_box.h"
 #include "gui/qt/glyphs.h"
 #include "gui/qt/main_window.h"
+#include "gui/qt/translations.h"
 #include "math/precision.h"
-#include "platform/decimal_separator.h"
 #include "platform/executable_path.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -41,9 +43,35 @@ bool IsSetInEnvironment(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
+constexpr char kUsage[] =
+    "Aufruf: heron [--help | --version]\n"
+    "\n"
+    "Berechnet Quadratwurzeln nach dem Verfahren des Heron von Alexandria in einem\n"
+    "Fenster: Zahl und Nachkommastellen eingeben, dann \"Berechnen\" oder Enter.\n"
+    "\n"
+    "Tasten im Fenster:\n"
+    "  Enter        berechnet (auf einer Schaltfläche: drückt diese)\n"
+    "  Escape       setzt die Eingaben auf 1 und 1 zurück und leert die Wurzel\n"
+    "  Alt+B, Alt+L, Alt+E   Berechnen, Löschen, Ende\n"
+    "  Tab          zum nächsten Feld, Umschalt+Tab zum vorigen\n"
+    "\n"
+    "  --help       zeigt diese Hilfe\n"
+    "  --version    zeigt die Version\n"
+    "\n"
+    "Mehr dazu: man heron\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The two questions answered without a window; any other start opens it.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("heron %s\n", HERON_VERSION);
+    return 0;
+  }
   heron::precision::EstablishNumericEnvironment();
   const std::string separator = heron::UserDecimalSeparator();
   const QString title = QString::fromStdString(
@@ -59,6 +87,7 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   char* qt_argv[] = {argc > 0 ? argv[0] : const_cast<char*>("heron"), nullptr};
   QApplication application(qt_argc, qt_argv);
+  heron::InstallGermanQtTexts(application);
   // The title names the program on the desktop too: its window class.
   QApplication::setApplicationName(title);
   QApplication::setDesktopFileName(QStringLiteral("org.example.heron"));

@@ -18,7 +18,7 @@
 #include "core/keys.h"
 #include "core/long_run.h"
 #include "gui/qt/glyphs.h"
-#include "platform/decimal_separator.h"
+#include "platform/number_format.h"
 
 namespace heron {
 namespace {
@@ -201,7 +201,7 @@ void TForm1::BitBtn3Click() { End(*this); }
 // Modal: until the run ends or the user cancels it, no other window takes
 // input, so no command can start meanwhile.
 void TForm1::showProgress(LongRun& run) {
-  QProgressDialog dialog(this);
+  QProgressDialog dialog(this, kDialogFlags);
   dialog.setObjectName(QStringLiteral("progress"));
   dialog.setWindowTitle(QApplication::applicationName());
   dialog.setWindowModality(Qt::ApplicationModal);
@@ -210,7 +210,9 @@ void TForm1::showProgress(LongRun& run) {
   dialog.setAutoClose(false);
   dialog.setAutoReset(false);
   dialog.setMinimumDuration(0);
-  const auto show_count = [&] { dialog.setLabelText(ToQString(ProgressText(run.Loops()))); };
+  const auto show_count = [&] {
+    dialog.setLabelText(ToQString(ProgressText(GroupedByUser(run.Loops()))));
+  };
   show_count();
   QTimer refresh;
   connect(&refresh, &QTimer::timeout, &dialog, show_count);

@@ -13,7 +13,7 @@
 #include "core/keys.h"
 #include "core/long_run.h"
 #include "core/pictures.h"
-#include "platform/decimal_separator.h"
+#include "platform/number_format.h"
 #include "platform/windows/wide_text.h"
 
 namespace heron {
@@ -518,9 +518,10 @@ void TForm1::ShowProgress(LongRun& run) {
   RECT client;
   GetClientRect(window, &client);
   const int margin = scaled(10);
-  progress.label = CreateWindowExW(
-      0, L"STATIC", ToWide(ProgressText(run.Loops())).c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER,
-      margin, margin, client.right - 2 * margin, scaled(30), window, nullptr, instance_, nullptr);
+  progress.label =
+      CreateWindowExW(0, L"STATIC", ToWide(ProgressText(GroupedByUser(run.Loops()))).c_str(),
+                      WS_CHILD | WS_VISIBLE | SS_CENTER, margin, margin, client.right - 2 * margin,
+                      scaled(30), window, nullptr, instance_, nullptr);
   HWND bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, margin,
                              margin + scaled(34), client.right - 2 * margin, scaled(14), window,
                              nullptr, instance_, nullptr);
@@ -573,7 +574,8 @@ LRESULT CALLBACK TForm1::ProgressProc(HWND window, UINT message, WPARAM w, LPARA
   try {
     switch (message) {
       case WM_TIMER:
-        SetWindowTextW(progress->label, ToWide(ProgressText(progress->run->Loops())).c_str());
+        SetWindowTextW(progress->label,
+                       ToWide(ProgressText(GroupedByUser(progress->run->Loops()))).c_str());
         return 0;
       case WM_COMMAND:
         if (LOWORD(w) == IDCANCEL) progress->cancelled = true;

@@ -111,7 +111,8 @@ TEST(LongRun, OnlyACancelStaysOutOfTheErrorBox) {
 }
 
 TEST(LongRun, TheProgressTextCountsTheLoops) {
-  EXPECT_EQ(ProgressText(90177536), "Die Wurzel wird berechnet \u2026\n90177536 Schleifen bisher");
+  EXPECT_EQ(ProgressText("90.177.536"),
+            "Die Wurzel wird berechnet \u2026\n90.177.536 Schleifen bisher");
 }
 
 }  // namespace

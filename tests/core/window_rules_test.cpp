@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/error_text.h"
+#include "core/grouping.h"
 #include "core/keys.h"
 #include "core/separator.h"
 
@@ -123,6 +124,16 @@ TEST(ShortenedForBox, BreaksRunsWithoutBlanksEvery80Characters) {
   const std::string shown = ShortenedForBox(std::string(200, '7') + " " + std::string(80, '8'));
   EXPECT_EQ(shown, std::string(80, '7') + "\u200B" + std::string(80, '7') + "\u200B" +
                        std::string(40, '7') + " " + std::string(80, '8'));
+}
+
+TEST(GroupDigits, CutsGroupsFromTheRightAsTheSizesSay) {
+  EXPECT_EQ(GroupDigits(90177536, ".", "\3"), "90.177.536");
+  EXPECT_EQ(GroupDigits(-1234567, "\u202F", "\3"), "-1\u202F234\u202F567");
+  EXPECT_EQ(GroupDigits(1234567, ",", "\3\2"), "12,34,567");   // then twos throughout
+  EXPECT_EQ(GroupDigits(1234567, ",", "\3\x7F"), "1234,567");  // one group only
+  EXPECT_EQ(GroupDigits(999, ".", "\3"), "999");
+  EXPECT_EQ(GroupDigits(1234567, "", "\3"), "1234567");
+  EXPECT_EQ(GroupDigits(1234567, ".", ""), "1234567");
 }
 
 TEST(DecimalSeparator, IsTheSettingWhenThatIsOneUtf8Character) {

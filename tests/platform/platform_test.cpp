@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/title.h"
-#include "platform/decimal_separator.h"
 #include "platform/executable_path.h"
+#include "platform/number_format.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -47,6 +47,17 @@ TEST(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
   }
 }
 
+TEST(GroupedByUser, GroupsAsTheLocaleDoes) {
+  EXPECT_EQ(GroupedBy("C", 90177536), "90177536");
+  EXPECT_EQ(GroupedBy("no_SUCH.locale", 90177536), "90177536");
+  if (DecimalSeparatorOf("de_DE.UTF-8") == ".") GTEST_SKIP() << "de_DE.UTF-8 is not generated here";
+  EXPECT_EQ(GroupedBy("de_DE.UTF-8", 90177536), "90.177.536");
+  EXPECT_EQ(GroupedBy("en_US.UTF-8", 2147483647), "2,147,483,647");
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  EXPECT_EQ(GroupedByUser(1048576), "1.048.576");
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(GroupedByUser(1048576), "1048576");
+}
 #else
 // The user's regional setting, read anew each time; the test puts the one it
 // found back.

@@ -26,5 +26,13 @@ TEST(CaseRunner, EscapesTabsNewlinesAndBackslashes) {
   EXPECT_EQ(RunCase("-2\t0", 1000), "error\tEine negative Zahl hat keine reelle Wurzel.");
 }
 
+TEST(CaseRunner, RefusesASeparatorThatIsNotOneCharacter) {
+  EXPECT_THROW(RunCase("2\t2\t"), BadCase);
+  EXPECT_THROW(RunCase("2\t2\t,,"), BadCase);
+  EXPECT_EQ(RunCase("2\t2\t\xD9\xAB"),
+            "ok\t1\xD9\xAB"
+            "41\t3");
+}
+
 }  // namespace
 }  // namespace heron

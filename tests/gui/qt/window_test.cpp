@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "core/long_run.h"
 #include "gui/qt/error_box.h"
 #include "gui/qt/main_window.h"
+#include "gui/qt/translations.h"
 
 using heron::TForm1;
 
@@ -85,9 +88,16 @@ class WindowTest : public QObject {
   QStringList shown;  // the texts of the error boxes, in order
 
   // The loop count in a progress text.
-  static int CountIn(const QString& label) {
-    const QString line = label.section('\n', 1);
-    return line.section(' ', 0, 0).toInt();
+  static qint64 CountIn(const QString& label) {
+    QString digits = label.section('\n', 1).section(' ', 0, 0);
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));  // the locale's grouping
+    return digits.toLongLong();
+  }
+
+  static bool IsDialogFrame(Qt::WindowFlags flags) {
+    return flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowTitleHint) &&
+           !flags.testFlag(Qt::WindowMinimizeButtonHint) &&
+           !flags.testFlag(Qt::WindowMaximizeButtonHint);
   }
 
   void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -113,6 +123,9 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  // The suite runs under LC_ALL=C.UTF-8, where Qt would speak English.
+  void initTestCase() { QVERIFY(heron::InstallGermanQtTexts(*qApp)); }
+
   void init() {
     shown.clear();
     form = std::make_unique<TForm1>([this](const heron::Exception& error) {
@@ -365,8 +378,10 @@ class WindowTest : public QObject {
     Qt::TextFormat format{};
     QList<QAbstractButton*> buttons;
     bool modal = false;
+    bool dialog_frame = false;
     QWidget* owner = nullptr;
     WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
+      dialog_frame = IsDialogFrame(box->windowFlags());
       text = box->text();
       title = box->windowTitle();
       icon = box->icon();
@@ -383,6 +398,7 @@ class WindowTest : public QObject {
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons.size(), 1);
     QVERIFY(modal);
+    QVERIFY(dialog_frame);
     QCOMPARE(owner, form.get());
     QCOMPARE(form->Edit3->text(), QString());
   }
@@ -463,9 +479,10 @@ class WindowTest : public QObject {
     press(form->Edit1, Qt::Key_Return);
     fill("-2", "0");  // wanders for some hundred million loops
     QString label, title;
-    bool modal = false;
-    int first = 0, later = 0;
+    bool modal = false, dialog_frame = false;
+    qint64 first = 0, later = 0;
     WhenBoxOpens<QProgressDialog>(form.get(), [&](QProgressDialog* progress) {
+      dialog_frame = IsDialogFrame(progress->windowFlags());
       label = progress->labelText();
       title = progress->windowTitle();
       modal = progress->windowModality() == Qt::ApplicationModal;
@@ -484,6 +501,7 @@ class WindowTest : public QObject {
     QVERIFY2(label.contains(QStringLiteral(" Schleifen bisher")), qPrintable(label));
     QCOMPARE(title, QApplication::applicationName());
     QVERIFY(modal);
+    QVERIFY(dialog_frame);
     QVERIFY2(later > first, qPrintable(QString("%1 then %2").arg(first).arg(later)));
     QCOMPARE(shown.join("|"), QString());                 // no error box for a cancel
     QCOMPARE(form->Edit1->text(), QStringLiteral("-2"));  // not cleared meanwhile
@@ -512,6 +530,26 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit4->text(), QStringLiteral("1072"));
     QTest::qWait(50);  // a window opened late would show by now
     QCOMPARE(watch.shown(), 0);
+  }
+
+  void qtsOwnTextsAreGerman() {
+    std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
+    QStringList entries;
+    for (QAction* action : menu->actions())
+      entries << action->text().remove('&').section('\t', 0, 0);
+    QVERIFY2(entries.contains(QStringLiteral("Einfügen")), qPrintable(entries.join('|')));
+    QVERIFY2(entries.contains(QStringLiteral("Alles auswählen")), qPrintable(entries.join('|')));
+
+    form->Edit1->setText(QString(1000, QChar('7')) + "x");
+    QString details;
+    WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
+      for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QMessageBox::ActionRole) details = button->text();
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    press(form->Edit1, Qt::Key_Return);
+    QVERIFY2(details.startsWith(QStringLiteral("Details ")), qPrintable(details));
   }
 
   void aLocaleChangeRereadsTheSeparator() {

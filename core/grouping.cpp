@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/grouping.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/conversions.h"
+
+namespace heron {
+
+std::string GroupDigits(std::int64_t value, std::string_view separator, std::string_view sizes) {
+  std::string digits = IntegerToText(value);
+  const bool negative = value < 0;
+  if (negative) digits.erase(0, 1);
+  if (separator.empty() || sizes.empty()) return (negative ? "-" : "") + digits;
+  std::string grouped;
+  std::size_t end = digits.size();  // the groups are cut from the right
+  std::size_t next = 0;
+  int size = static_cast<unsigned char>(sizes[0]);
+  for (;;) {
+    if (size <= 0 || size == CHAR_MAX || end <= static_cast<std::size_t>(size)) {
+      grouped.insert(0, digits.substr(0, end));
+      break;
+    }
+    grouped.insert(0, std::string(separator) + digits.substr(end - size, size));
+    end -= static_cast<std::size_t>(size);
+    if (next + 1 < sizes.size()) size = static_cast<unsigned char>(sizes[++next]);
+  }
+  return (negative ? "-" : "") + grouped;
+}
+
+}  // namespace heron
