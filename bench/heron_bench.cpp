@@ -13,7 +13,9 @@
 #include "core/conversions.h"
 #include "core/errors.h"
 #include "math/heron.h"
+#if HERON_HAVE_X87
 #include "tests/reference/extended_ops.h"
+#endif
 
 namespace {
 
@@ -27,6 +29,7 @@ void CountLoops(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+#if HERON_HAVE_X87
 // The loop's operations through the 80-bit type, without a single check.
 void BM_BareLoop(benchmark::State& state) {
   namespace fp = heron::extended_ops;
@@ -44,6 +47,7 @@ void BM_BareLoop(benchmark::State& state) {
   CountLoops(state);
 }
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+#endif
 
 // The same loop in plain doubles: what the hardware does without exactness.
 void BM_PlainLoop(benchmark::State& state) {

@@ -35,7 +35,8 @@ as_root() {
 
 # What builds the program and its window; what its tests, benchmarks and
 # tools need besides; what the tests of a real window need.
-window_packages=(g++ cmake make pkgconf qt6-base-dev libgl-dev zlib1g-dev fonts-dejavu-core fonts-dejavu-extra)
+window_packages=(g++ cmake make pkgconf qt6-base-dev qt6-translations-l10n libgl-dev zlib1g-dev fonts-dejavu-core
+  fonts-dejavu-extra)
 build_packages=("${window_packages[@]}" libgtest-dev libgmp-dev libbenchmark-dev libxcb1-dev locales
   desktop-file-utils appstream dpkg-dev file)
 display_packages=(xvfb xauth xdotool imagemagick x11-utils)

@@ -12,7 +12,7 @@
 #include "core/conversions.h"
 #include "tests/fuzz/fuzz_check.h"
 
-#if __LDBL_MANT_DIG__ != 64
+#if !HERON_HAVE_X87
 #error "this target compares with the x87 80-bit type"
 #endif
 

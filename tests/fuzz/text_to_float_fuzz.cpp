@@ -16,7 +16,7 @@ namespace {
 // The same text for strtold: the point as separator, no blanks around.
 void ExpectTheCLibrarysValue(const std::string& text, const char* separator,
                              const heron::Extended& value) {
-#if __LDBL_MANT_DIG__ == 64
+#if HERON_HAVE_X87
   // Below the normal range the C library keeps a subnormal where we give 0.
   if (value.significand == 0) return;
   std::string plain;

@@ -12,9 +12,8 @@
 #include <limits>
 #include <random>
 
-#if __LDBL_MANT_DIG__ == 64
+#if HERON_HAVE_X87
 #include "tests/reference/extended_ops.h"
-#define HERON_HAVE_EXTENDED 1
 #endif
 
 namespace heron::precision {
@@ -120,7 +119,7 @@ TEST(Precision, DifferencesAtTheBound) {
   EXPECT_FALSE(DifferenceBelow(kMax, -kMax, kMax));
 }
 
-#ifdef HERON_HAVE_EXTENDED
+#if HERON_HAVE_X87
 // Deterministic pseudo-random operands across every magnitude and near one
 // another, compared bit for bit with the 80-bit type.
 TEST(Precision, AgreesWithThe80BitTypeEverywhere) {
