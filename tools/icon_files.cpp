@@ -58,6 +58,38 @@ std::string EncodePng(const Picture& picture) {
   return png;
 }
 
+namespace {
+
+// An icon image in the classic form: a 32-bit BGRA bitmap, rows from the
+// bottom, twice as high as the picture for its (empty) AND mask.
+std::string EncodeIconBitmap(const Picture& picture) {
+  std::string bitmap;
+  AppendLittleEndian(bitmap, 40, 4);  // BITMAPINFOHEADER
+  AppendLittleEndian(bitmap, static_cast<std::uint32_t>(picture.width), 4);
+  AppendLittleEndian(bitmap, static_cast<std::uint32_t>(picture.height * 2), 4);
+  AppendLittleEndian(bitmap, 1, 2);   // planes
+  AppendLittleEndian(bitmap, 32, 2);  // bits a pixel
+  AppendLittleEndian(bitmap, 0, 4);   // no compression
+  const std::size_t mask_row = static_cast<std::size_t>((picture.width + 31) / 32 * 4);
+  const std::size_t size = static_cast<std::size_t>(picture.width) * picture.height * 4 +
+                           mask_row * static_cast<std::size_t>(picture.height);
+  AppendLittleEndian(bitmap, static_cast<std::uint32_t>(size), 4);
+  for (int i = 0; i < 4; ++i) AppendLittleEndian(bitmap, 0, 4);  // resolution, palette
+  for (int y = picture.height - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+      bitmap.push_back(static_cast<char>(p[2]));
+      bitmap.push_back(static_cast<char>(p[1]));
+      bitmap.push_back(static_cast<char>(p[0]));
+      bitmap.push_back(static_cast<char>(p[3]));
+    }
+  }
+  bitmap.append(mask_row * static_cast<std::size_t>(picture.height), '\0');  // alpha decides
+  return bitmap;
+}
+
+}  // namespace
+
 std::string EncodeIco(std::span<const Picture> pictures) {
   std::string ico;
   AppendLittleEndian(ico, 0, 2);  // reserved
@@ -66,7 +98,10 @@ std::string EncodeIco(std::span<const Picture> pictures) {
   std::string images;
   std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * pictures.size());
   for (const Picture& picture : pictures) {
-    const std::string png = EncodePng(picture);
+    // The large picture as PNG, as Explorer wants it; the small ones as
+    // bitmaps, which Windows shows without decoding anything.
+    const std::string image =
+        picture.width >= 256 ? EncodePng(picture) : EncodeIconBitmap(picture);
     // 256 pixels are written as 0.
     ico.push_back(static_cast<char>(picture.width >= 256 ? 0 : picture.width));
     ico.push_back(static_cast<char>(picture.height >= 256 ? 0 : picture.height));
@@ -74,10 +109,10 @@ std::string EncodeIco(std::span<const Picture> pictures) {
     AppendLittleEndian(ico, 0, 1);   // reserved
     AppendLittleEndian(ico, 1, 2);   // colour planes
     AppendLittleEndian(ico, 32, 2);  // bits a pixel
-    AppendLittleEndian(ico, static_cast<std::uint32_t>(png.size()), 4);
+    AppendLittleEndian(ico, static_cast<std::uint32_t>(image.size()), 4);
     AppendLittleEndian(ico, offset, 4);
-    offset += static_cast<std::uint32_t>(png.size());
-    images += png;
+    offset += static_cast<std::uint32_t>(image.size());
+    images += image;
   }
   return ico + images;
 }

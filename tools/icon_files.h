@@ -11,7 +11,8 @@ namespace heron {
 // A PNG file of the picture: 8-bit RGBA, not interlaced.
 std::string EncodePng(const Picture& picture);
 
-// A Windows icon file with one image a picture, each stored as PNG.
+// A Windows icon file with one image a picture: the 256-pixel one stored as
+// PNG, the others as 32-bit bitmaps with their alpha.
 std::string EncodeIco(std::span<const Picture> pictures);
 
 }  // namespace heron

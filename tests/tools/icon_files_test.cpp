@@ -63,7 +63,7 @@ TEST(IconFiles, APngHoldsThePicturesPixels) {
   EXPECT_EQ(png, EncodePng(picture));  // the same bytes every time
 }
 
-TEST(IconFiles, AnIcoListsEachPictureAndPointsAtItsPng) {
+TEST(IconFiles, AnIcoListsEachPictureAndPointsAtItsImage) {
   const std::vector<Picture> pictures = {ApplicationIconPicture(16), ApplicationIconPicture(256)};
   const std::string ico = EncodeIco(pictures);
   EXPECT_EQ(LittleEndian(ico, 0, 2), 0u);
@@ -75,7 +75,21 @@ TEST(IconFiles, AnIcoListsEachPictureAndPointsAtItsPng) {
     EXPECT_EQ(LittleEndian(ico, entry + 6, 2), 32u);
     const std::uint32_t size = LittleEndian(ico, entry + 8, 4);
     const std::uint32_t offset = LittleEndian(ico, entry + 12, 4);
-    EXPECT_EQ(ico.substr(offset, size), EncodePng(pictures[i]));
+    if (pictures[i].width == 256) {
+      EXPECT_EQ(ico.substr(offset, size), EncodePng(pictures[i]));
+      continue;
+    }
+    // A bitmap twice the height (for its mask), rows from the bottom, BGRA.
+    EXPECT_EQ(LittleEndian(ico, offset, 4), 40u);
+    EXPECT_EQ(LittleEndian(ico, offset + 4, 4), 16u);
+    EXPECT_EQ(LittleEndian(ico, offset + 8, 4), 32u);
+    EXPECT_EQ(size, 40u + 16 * 16 * 4 + 16 * 4);
+    const Picture& p = pictures[i];
+    const std::size_t top_left = offset + 40 + 15 * 16 * 4;  // the last row stored
+    const std::uint8_t* rgba = &p.rgba[0];
+    EXPECT_EQ(static_cast<unsigned char>(ico[top_left]), rgba[2]);
+    EXPECT_EQ(static_cast<unsigned char>(ico[top_left + 2]), rgba[0]);
+    EXPECT_EQ(static_cast<unsigned char>(ico[top_left + 3]), rgba[3]);
   }
 }
 
