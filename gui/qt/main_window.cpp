@@ -13,7 +13,6 @@
 #include <QWindow>
 #include <cmath>
 #include <limits>
-#include <new>
 
 #include "core/keys.h"
 #include "core/long_run.h"
@@ -63,7 +62,7 @@ QFont DesignFont(const design::Font& font, int pixel_height) {
 }
 
 TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
-    : QScrollArea(parent), show_error_(std::move(show_error)) {
+    : QScrollArea(parent), commands_(std::move(show_error)) {
   setWindowTitle(ToQString(design::kCaption));
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
@@ -229,34 +228,9 @@ void TForm1::showProgress(LongRun& run) {
 }
 
 void TForm1::press(design::Button pressed) {
-  switch (pressed) {
-    case design::Button::BitBtn1:
-      return dispatch(&TForm1::BitBtn1Click);
-    case design::Button::BitBtn2:
-      return dispatch(&TForm1::BitBtn2Click);
-    case design::Button::BitBtn3:
-      return dispatch(&TForm1::BitBtn3Click);
-  }
-}
-
-// One command at a time: a press while one runs (or its error box is open)
-// does nothing.
-void TForm1::dispatch(void (TForm1::*handler)()) {
-  if (running_) return;
-  running_ = true;
-  const struct Done {
-    bool& running;
-    ~Done() { running = false; }
-  } done{running_};
-  try {
-    (this->*handler)();
-  } catch (const Exception& error) {
-    show_error_(error);
-  } catch (const std::bad_alloc&) {
-    show_error_(Exception("Zu wenig Arbeitsspeicher"));
-  } catch (const std::exception& error) {
-    show_error_(Exception(error.what()));
-  }
+  void (TForm1::*const handlers[])() = {&TForm1::BitBtn1Click, &TForm1::BitBtn2Click,
+                                        &TForm1::BitBtn3Click};
+  commands_.Run([this, handler = handlers[static_cast<int>(pressed)]] { (this->*handler)(); });
 }
 
 std::optional<design::Button> TForm1::focusedButton(QObject* focused) const {

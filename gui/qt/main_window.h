@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/command_runner.h"
 #include "core/commands.h"
 #include "core/design.h"
 #include "core/errors.h"
@@ -35,7 +36,7 @@ class TForm1 : public QScrollArea, public Fields {
   Q_OBJECT
 
  public:
-  using ErrorDisplay = std::function<void(const Exception&)>;
+  using ErrorDisplay = CommandRunner::ErrorDisplay;
 
   explicit TForm1(ErrorDisplay show_error, QWidget* parent = nullptr);
   ~TForm1() override;
@@ -80,17 +81,15 @@ class TForm1 : public QScrollArea, public Fields {
 
  private:
   void press(design::Button button);
-  void dispatch(void (TForm1::*handler)());
   void showProgress(LongRun& run);
   void followFocus(QWidget* focused);
   std::optional<design::Button> focusedButton(QObject* watched) const;
   QPushButton* button(design::Button button) const;
   QLineEdit* edit(Field field) const;
 
-  ErrorDisplay show_error_;
+  CommandRunner commands_;
   std::string separator_ = ".";
   bool placed_ = false;
-  bool running_ = false;  // a command is under way
 };
 
 }  // namespace heron

@@ -6,7 +6,6 @@
 #include <oleacc.h>
 
 #include <cmath>
-#include <new>
 #include <vector>
 
 #include "core/error_text.h"
@@ -89,7 +88,10 @@ struct ProgressState {
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance, std::wstring title)
-    : instance_(instance), title_(std::move(title)), separator_(UserDecimalSeparator()) {}
+    : instance_(instance),
+      title_(std::move(title)),
+      separator_(UserDecimalSeparator()),
+      commands_([this](const Exception& error) { ShowError(error); }) {}
 
 TForm1::~TForm1() {
   if (Form1 != nullptr) DestroyWindow(Form1);
@@ -465,34 +467,9 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() { End(*this); }
 
 void TForm1::Press(design::Button button) {
-  switch (button) {
-    case design::Button::BitBtn1:
-      return Dispatch(&TForm1::BitBtn1Click);
-    case design::Button::BitBtn2:
-      return Dispatch(&TForm1::BitBtn2Click);
-    case design::Button::BitBtn3:
-      return Dispatch(&TForm1::BitBtn3Click);
-  }
-}
-
-// One command at a time: a press while one runs (or its error box is open)
-// does nothing.
-void TForm1::Dispatch(void (TForm1::*handler)()) {
-  if (running_) return;
-  running_ = true;
-  const struct Done {
-    bool& running;
-    ~Done() { running = false; }
-  } done{running_};
-  try {
-    (this->*handler)();
-  } catch (const Exception& error) {
-    ShowError(error);
-  } catch (const std::bad_alloc&) {
-    ShowError(Exception("Zu wenig Arbeitsspeicher"));
-  } catch (const std::exception& error) {
-    ShowError(Exception(error.what()));
-  }
+  void (TForm1::*const handlers[])() = {&TForm1::BitBtn1Click, &TForm1::BitBtn2Click,
+                                        &TForm1::BitBtn3Click};
+  commands_.Run([this, handler = handlers[static_cast<int>(button)]] { (this->*handler)(); });
 }
 
 // A modal box captioned with the title, with the stop icon and one OK button.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/command_runner.h"
 #include "core/commands.h"
 #include "core/design.h"
 #include "core/errors.h"
@@ -58,7 +59,6 @@ class TForm1 : public Fields {
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
   void Press(design::Button button);
-  void Dispatch(void (TForm1::*handler)());
   void ShowError(const Exception& error);
   void ShowProgress(LongRun& run);
   void FollowFocus();
@@ -79,7 +79,7 @@ class TForm1 : public Fields {
   POINT scrolled_{0, 0};  // how far the controls are scrolled
   HWND last_focus_ = nullptr;
   std::optional<design::Button> default_button_ = design::kDefaultButton;
-  bool running_ = false;  // a command is under way
+  CommandRunner commands_;
 };
 
 }  // namespace heron

@@ -3,10 +3,14 @@
 // text and the decimal separator's rule.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/command_runner.h"
 #include "core/error_text.h"
 #include "core/grouping.h"
 #include "core/keys.h"
@@ -85,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltXIsNoMnemonic", Letter('X', true), std::nullopt, false, std::nullopt},
         KeyCase{"OtherKeysGoToTheControl", Keystroke{}, Button::BitBtn1, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandRunner, RunsOneCommandAtATimeAndShowsEveryError) {
+  std::vector<std::string> shown;
+  CommandRunner commands([&](const Exception& error) { shown.push_back(error.message()); });
+  int runs = 0;
+  commands.Run([&] {
+    ++runs;
+    commands.Run([&] { ++runs; });  // asked for while the first runs: nothing
+  });
+  EXPECT_EQ(runs, 1);
+  commands.Run([] { throw EZeroDivide(); });
+  commands.Run([] { throw std::bad_alloc(); });
+  commands.Run([] { throw std::runtime_error("kaputt"); });
+  commands.Run([&] { ++runs; });  // and the next one runs again
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Gleitkommadivision durch Null",
+                                             "Zu wenig Arbeitsspeicher", "kaputt"}));
+}
 
 TEST(ErrorBoxText, AppendsAPeriodOnlyAfterCharactersAboveIt) {
   EXPECT_EQ(ErrorBoxText(""), "");
