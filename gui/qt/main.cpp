@@ -99,12 +99,12 @@ int main(int argc, char** argv) {
 
   try {
     heron::TForm1* form = nullptr;
-    heron::TForm1 window(
+    heron::TForm1 Form1(
         [&](const heron::Exception& error) { heron::ShowErrorBox(form, title, error); });
-    form = &window;
-    window.setDecimalSeparator(separator);
-    window.show();
-    window.placeOnScreen();
+    form = &Form1;
+    Form1.setDecimalSeparator(separator);
+    Form1.show();
+    Form1.placeOnScreen();
     application.exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("Anwendungsfehler"),

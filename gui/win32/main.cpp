@@ -34,17 +34,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   int code = 0;
   try {
     const std::wstring title = heron::ToWide(heron::TitleFromPath(heron::ExecutablePath("heron")));
-    heron::TForm1 form(instance, title);
-    if (!form.Create()) {
+    heron::TForm1 Form1(instance, title);
+    if (!Form1.Create()) {
       code = FailStartup(L"Das Fenster lässt sich nicht anlegen.");
     } else {
       // The show value the program was started with: normal, maximised or
       // minimised.
-      ShowWindow(form.handle(), show);
-      UpdateWindow(form.handle());
+      ShowWindow(Form1.handle(), show);
+      UpdateWindow(Form1.handle());
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (form.PreTranslate(message)) continue;
+        if (Form1.PreTranslate(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
       }

@@ -94,7 +94,7 @@ TForm1::TForm1(HINSTANCE instance, std::wstring title)
       commands_([this](const Exception& error) { ShowError(error); }) {}
 
 TForm1::~TForm1() {
-  if (Form1 != nullptr) DestroyWindow(Form1);
+  if (window_ != nullptr) DestroyWindow(window_);
   DeleteObject(window_font_);
   DeleteObject(label_font_);
   DeleteObject(background_);
@@ -124,13 +124,13 @@ bool TForm1::Create() {
                   WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
                   design::kPosition.x, design::kPosition.y, design::kOuterSize.width,
                   design::kOuterSize.height, nullptr, nullptr, instance_, this);
-  return Form1 != nullptr;
+  return window_ != nullptr;
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-    form->Form1 = window;
+    form->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
   }
   auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -150,7 +150,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         const int index = static_cast<int>(edit.field);
         Edit[index] = CreateWindowExW(
             WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
-            0, 0, 0, Form1, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId + index)),
+            0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId + index)),
             instance_, nullptr);
         SendMessageW(Edit[index], EM_SETLIMITTEXT, 0, 0);  // no length limit
         NameForScreenReaders(Edit[index], edit.accessible_name);
@@ -159,10 +159,10 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
         const int index = static_cast<int>(button.button);
         BitBtn[index] = CreateWindowExW(
             0, L"BUTTON", ToWide(button.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, 0, 0, 0, 0, Form1,
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, 0, 0, 0, 0, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId + index)), instance_, nullptr);
       }
-      Layout(GetDpiForWindow(Form1));
+      Layout(GetDpiForWindow(window_));
       return 0;
     }
     case WM_PAINT:
@@ -183,7 +183,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_ACTIVATE:
       if (LOWORD(w) == WA_INACTIVE) {
         HWND focused = GetFocus();
-        if (focused != nullptr && GetParent(focused) == Form1) last_focus_ = focused;
+        if (focused != nullptr && GetParent(focused) == window_) last_focus_ = focused;
       } else if (HIWORD(w) == 0) {  // not while minimised
         // The first activation focuses Edit1, a later one the control that
         // had the focus; a field then has its whole text selected.
@@ -212,13 +212,13 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     case kRunEnded:  // a run that ended before its progress window was needed
       return 0;
     case WM_DESTROY:
-      Form1 = nullptr;
+      window_ = nullptr;
       PostQuitMessage(0);
       return 0;
     default:
       break;
   }
-  return DefWindowProcW(Form1, message, w, l);
+  return DefWindowProcW(window_, message, w, l);
 }
 
 void TForm1::Layout(UINT dpi) {
@@ -248,12 +248,12 @@ void TForm1::Layout(UINT dpi) {
     place(BitBtn[static_cast<int>(button.button)], button.bounds, window_font_);
   }
   UpdateScrollBars();
-  InvalidateRect(Form1, nullptr, TRUE);
+  InvalidateRect(window_, nullptr, TRUE);
 }
 
 void TForm1::Paint() {
   PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Form1, &paint);
+  HDC dc = BeginPaint(window_, &paint);
   HGDIOBJ old = SelectObject(dc, label_font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -264,7 +264,7 @@ void TForm1::Paint() {
              caption.c_str(), static_cast<int>(caption.size()));
   }
   SelectObject(dc, old);
-  EndPaint(Form1, &paint);
+  EndPaint(window_, &paint);
 }
 
 // A push button with its glyph left of the caption, the two centred as one;
@@ -311,16 +311,16 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
 // Scroll bars show while the client area is smaller than the controls'
 // extent; the controls keep their places otherwise.
 void TForm1::UpdateScrollBars() {
-  if (Form1 == nullptr) return;
+  if (window_ == nullptr) return;
   RECT client;
-  GetClientRect(Form1, &client);
+  GetClientRect(window_, &client);
   const int extent[2] = {static_cast<int>(std::lround(design::kControlsExtent.width * scale_)),
                          static_cast<int>(std::lround(design::kControlsExtent.height * scale_))};
   const int page[2] = {client.right, client.bottom};
   for (int bar : {SB_HORZ, SB_VERT}) {
     SCROLLINFO info{
         sizeof info, SIF_RANGE | SIF_PAGE, 0, extent[bar] - 1, static_cast<UINT>(page[bar]), 0, 0};
-    SetScrollInfo(Form1, bar, &info, TRUE);
+    SetScrollInfo(window_, bar, &info, TRUE);
   }
   // A larger window scrolls back as far as the controls allow.
   for (int bar : {SB_HORZ, SB_VERT}) Scroll(bar, SB_ENDSCROLL);
@@ -328,7 +328,7 @@ void TForm1::UpdateScrollBars() {
 
 void TForm1::Scroll(int bar, WORD request) {
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
-  GetScrollInfo(Form1, bar, &info);
+  GetScrollInfo(window_, bar, &info);
   int position = info.nPos;
   const int line = static_cast<int>(std::lround(8 * scale_));
   switch (request) {
@@ -355,12 +355,12 @@ void TForm1::Scroll(int bar, WORD request) {
   position = std::max(0, std::min(position, std::max(0, last)));
   info.fMask = SIF_POS;
   info.nPos = position;
-  SetScrollInfo(Form1, bar, &info, TRUE);
+  SetScrollInfo(window_, bar, &info, TRUE);
   LONG& scrolled = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
   const int delta = scrolled - position;
   if (delta == 0) return;
   scrolled = position;
-  ScrollWindowEx(Form1, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr,
+  ScrollWindowEx(window_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr,
                  nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
@@ -402,7 +402,7 @@ void TForm1::MoveFocus(bool backwards) {
 
 bool TForm1::PreTranslate(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
-  if (Form1 == nullptr || (message.hwnd != Form1 && GetParent(message.hwnd) != Form1)) {
+  if (window_ == nullptr || (message.hwnd != window_ && GetParent(message.hwnd) != window_)) {
     return false;
   }
   Keystroke stroke;
@@ -451,14 +451,14 @@ void TForm1::setText(Field field, std::string_view text) {
 }
 
 // After the command, so that the window is not destroyed under it.
-void TForm1::requestClose() { PostMessageW(Form1, WM_CLOSE, 0, 0); }
+void TForm1::requestClose() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 void TForm1::BitBtn1Click() { Clear(*this); }
 
 void TForm1::BitBtn2Click() {
   ComputeOptions options;
   options.separator = separator_;
-  HWND form = Form1;
+  HWND form = window_;
   LongRun run(*this, options, [form] { PostMessageW(form, kRunEnded, 0, 0); });
   if (!run.WaitFor(kProgressDelay)) ShowProgress(run);
   run.Finish(*this);
@@ -476,7 +476,7 @@ void TForm1::Press(design::Button button) {
 void TForm1::ShowError(const Exception& error) {
   if (!ShowsErrorBox(error)) return;
   const std::wstring text = ToWide(ShortenedForBox(ErrorBoxText(error.message())));
-  MessageBoxW(Form1, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+  MessageBoxW(window_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
 }
 
 // Modal: until the run ends or the user cancels it, the window takes no
@@ -485,12 +485,12 @@ void TForm1::ShowProgress(LongRun& run) {
   ProgressState progress{&run, nullptr};
   auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
   RECT owner;
-  GetWindowRect(Form1, &owner);
+  GetWindowRect(window_, &owner);
   const int width = scaled(300), height = scaled(130);
   HWND window = CreateWindowExW(
       WS_EX_DLGMODALFRAME, kProgressClass, title_.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
       (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2, width,
-      height, Form1, nullptr, instance_, &progress);
+      height, window_, nullptr, instance_, &progress);
   if (window == nullptr) return;  // the run goes on without its window
   RECT client;
   GetClientRect(window, &client);
@@ -512,7 +512,7 @@ void TForm1::ShowProgress(LongRun& run) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), TRUE);
   }
   SetTimer(window, kRefreshTimer, static_cast<UINT>(kProgressRefresh.count()), nullptr);
-  EnableWindow(Form1, FALSE);
+  EnableWindow(window_, FALSE);
   ShowWindow(window, SW_SHOW);
   SetFocus(cancel);
 
@@ -535,7 +535,7 @@ void TForm1::ShowProgress(LongRun& run) {
   if (progress.cancelled) run.Cancel();
   // The window takes input again before the progress window goes, so that
   // it is the one activated.
-  EnableWindow(Form1, TRUE);
+  EnableWindow(window_, TRUE);
   DestroyWindow(window);
   if (quit) PostQuitMessage(static_cast<int>(quit_code));
 }

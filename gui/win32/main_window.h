@@ -33,7 +33,7 @@ class TForm1 : public Fields {
 
   // Creates the window and its controls, hidden; false when that fails.
   bool Create();
-  HWND handle() const { return Form1; }
+  HWND handle() const { return window_; }
 
   // The window's share of the message loop: the key rules and Tab. True when
   // the message is handled and goes no further.
@@ -69,7 +69,7 @@ class TForm1 : public Fields {
   HINSTANCE instance_;
   std::wstring title_;
   std::string separator_ = ".";
-  HWND Form1 = nullptr;
+  HWND window_ = nullptr;
   HWND Edit[4] = {};
   HWND BitBtn[3] = {};
   HFONT window_font_ = nullptr;
