@@ -6,13 +6,17 @@
 
 namespace heron {
 
+bool ShowsErrorBox(const Exception& error) {
+  return dynamic_cast<const EAbort*>(&error) == nullptr;
+}
+
 void CommandRunner::Run(const std::function<void()>& command) {
   if (running_) return;
   running_ = true;
   try {
     command();
   } catch (const Exception& error) {
-    show_error_(error);
+    if (ShowsErrorBox(error)) show_error_(error);
   } catch (const std::bad_alloc&) {
     show_error_(Exception("Zu wenig Arbeitsspeicher"));
   } catch (const std::exception& error) {

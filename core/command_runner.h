@@ -7,11 +7,14 @@
 
 namespace heron {
 
+// Whether an error goes to the error box: a cancel does not.
+bool ShowsErrorBox(const Exception& error);
+
 // Runs a window's commands one at a time: a command asked for while another
 // runs (or while its error box is open) does nothing. An error that leaves a
 // command goes to the error display as an Exception, a lack of memory and
 // any other standard exception included, and never further, so that none
-// passes through a window system's frames.
+// passes through a window system's frames; a cancelled run shows nothing.
 class CommandRunner {
  public:
   using ErrorDisplay = std::function<void(const Exception&)>;

@@ -4,6 +4,7 @@
 // The window's design as data, in pixels at 96 pixels per inch: what every
 // window of the program builds itself from.
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -50,6 +51,22 @@ inline constexpr int kTextHeight = 13;
 inline constexpr Font kWindowFont{"MS Sans Serif", "DejaVu Sans Condensed", 11};  // the buttons'
 inline constexpr Font kLabelFont{"MS Sans Serif", "DejaVu Sans Condensed", 16};  // labels', fields'
 
+// The window font's height at `dpi` pixels per inch.
+inline int WindowFontHeight(int dpi) {
+  return static_cast<int>(std::lround(static_cast<double>(kWindowFont.height) * dpi / kDesignDpi));
+}
+
+// What the controls' positions, sizes and fonts scale by once "0" in the
+// window font is `text_height` pixels high.
+inline double ControlScale(int text_height) {
+  return text_height == kTextHeight ? 1.0 : static_cast<double>(text_height) / kTextHeight;
+}
+
+// A length of the design at that scale.
+inline int Scaled(int length, double scale) {
+  return static_cast<int>(std::lround(length * scale));
+}
+
 // The controls a window takes the focus on, in tab order.
 enum class Control { Edit1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2, BitBtn3 };
 inline constexpr Control kTabOrder[] = {Control::Edit1,  Control::Edit2,   Control::Edit3,
@@ -73,21 +90,16 @@ inline constexpr Label kLabels[] = {
 // The labels have no window of their own, so screen readers name each field
 // by the words around it.
 struct Edit {
-  Control control;
   Field field;
   std::string_view name;
   Rect bounds;
   std::string_view accessible_name;
 };
 inline constexpr Edit kEdits[] = {
-    {Control::Edit1, Field::Edit1, "Edit1", {8, 56, 65, 28}, "Wurzel aus"},
-    {Control::Edit2, Field::Edit2, "Edit2", {208, 56, 41, 28}, "auf Stellen genau"},
-    {Control::Edit3, Field::Edit3, "Edit3", {32, 88, 329, 28}, "ist"},
-    {Control::Edit4,
-     Field::Edit4,
-     "Edit4",
-     {248, 120, 33, 28},
-     "Dazu brauchte das Programm Schleifen"},
+    {Field::Edit1, "Edit1", {8, 56, 65, 28}, "Wurzel aus"},
+    {Field::Edit2, "Edit2", {208, 56, 41, 28}, "auf Stellen genau"},
+    {Field::Edit3, "Edit3", {32, 88, 329, 28}, "ist"},
+    {Field::Edit4, "Edit4", {248, 120, 33, 28}, "Dazu brauchte das Programm Schleifen"},
 };
 
 // The buttons' pictures, 18 by 18, left of the caption with 4 pixels
@@ -100,16 +112,15 @@ inline constexpr int kGlyphSpacing = 4;
 enum class Button { BitBtn1, BitBtn2, BitBtn3 };  // clear, compute, end
 struct ButtonDesign {
   Button button;
-  Control control;
   std::string_view name;
   Rect bounds;
   std::string_view caption;
   Glyph glyph;
 };
 inline constexpr ButtonDesign kButtons[] = {
-    {Button::BitBtn1, Control::BitBtn1, "BitBtn1", {128, 160, 113, 33}, "&Löschen", Glyph::kCross},
-    {Button::BitBtn2, Control::BitBtn2, "BitBtn2", {8, 160, 113, 33}, "&Berechnen", Glyph::kTick},
-    {Button::BitBtn3, Control::BitBtn3, "BitBtn3", {248, 160, 113, 33}, "&Ende", Glyph::kDoor},
+    {Button::BitBtn1, "BitBtn1", {128, 160, 113, 33}, "&Löschen", Glyph::kCross},
+    {Button::BitBtn2, "BitBtn2", {8, 160, 113, 33}, "&Berechnen", Glyph::kTick},
+    {Button::BitBtn3, "BitBtn3", {248, 160, 113, 33}, "&Ende", Glyph::kDoor},
 };
 inline constexpr Button kDefaultButton = Button::BitBtn2;  // Enter in a field presses it
 inline constexpr Button kCancelButton = Button::BitBtn1;   // Escape presses it

@@ -59,10 +59,6 @@ void LongRun::Finish(Fields& fields) {
   WriteResults(fields, *result_, separator_);
 }
 
-bool ShowsErrorBox(const Exception& error) {
-  return dynamic_cast<const EAbort*>(&error) == nullptr;
-}
-
 std::string ProgressText(std::string_view loops) {
   return "Die Wurzel wird berechnet \u2026\n" + std::string(loops) + " Schleifen bisher";
 }

@@ -68,9 +68,6 @@ class LongRun {
   std::thread worker_;  // last: it starts once everything above exists
 };
 
-// Whether an error goes to the error box: a cancel does not.
-bool ShowsErrorBox(const Exception& error);
-
 // The progress window's text, with the loop count as the user reads it.
 std::string ProgressText(std::string_view loops);
 

@@ -93,6 +93,12 @@ ensure_locales() {
   as_root locale-gen >/dev/null || return 1
 }
 
+# Runs wine in the prefix DIR from here on (made at the first start), quiet,
+# and without offering to install .NET or a browser engine.
+use_wine_prefix() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
 # Configures and builds a preset of CMakePresets.json; more arguments go to
 # the build (--target NAME, say).
 configure_and_build() {

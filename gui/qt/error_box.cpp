@@ -5,13 +5,11 @@
 #include <QWidget>
 
 #include "core/error_text.h"
-#include "core/long_run.h"
 #include "gui/qt/main_window.h"
 
 namespace heron {
 
 void ShowErrorBox(QWidget* owner, const QString& title, const Exception& error) {
-  if (!ShowsErrorBox(error)) return;
   const std::string text = ErrorBoxText(error.message());
   const std::string shown = ShortenedForBox(text);
   QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(shown), QMessageBox::Ok,

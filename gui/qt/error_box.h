@@ -11,8 +11,7 @@ namespace heron {
 
 // Shows the report's message in a modal box owned by `owner`, captioned with
 // the application title, with the stop icon and one OK button. A very long
-// message is shortened there and kept whole in the box's details. A
-// cancelled run shows nothing.
+// message is shortened there and kept whole in the box's details.
 void ShowErrorBox(QWidget* owner, const QString& title, const Exception& error);
 
 }  // namespace heron

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-#include <cmath>
 #include <limits>
 
 #include "core/keys.h"
@@ -79,15 +78,11 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
 
   // The window font follows the screen density; when its text height then
   // differs from the design's, every control scales by the ratio.
-  const double density = static_cast<double>(logicalDpiY()) / design::kDesignDpi;
-  const QFont window_font = DesignFont(
-      design::kWindowFont, static_cast<int>(std::lround(design::kWindowFont.height * density)));
+  const QFont window_font =
+      DesignFont(design::kWindowFont, design::WindowFontHeight(logicalDpiY()));
   setFont(window_font);
-  const int text_height = QFontMetrics(window_font).height();
-  const double scale = text_height == design::kTextHeight
-                           ? 1.0
-                           : static_cast<double>(text_height) / design::kTextHeight;
-  auto scaled = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
+  const double scale = design::ControlScale(QFontMetrics(window_font).height());
+  auto scaled = [scale](int value) { return design::Scaled(value, scale); };
   auto scaled_rect = [&](design::Rect r) {
     return QRect(scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height));
   };

@@ -5,7 +5,6 @@
 #include <initguid.h>
 #include <oleacc.h>
 
-#include <cmath>
 #include <vector>
 
 #include "core/error_text.h"
@@ -226,19 +225,13 @@ void TForm1::Layout(UINT dpi) {
   // design's text height, every control scales by the ratio.
   DeleteObject(window_font_);
   DeleteObject(label_font_);
-  window_font_ = CreateDesignFont(
-      design::kWindowFont,
-      static_cast<int>(std::lround(design::kWindowFont.height * dpi / double(design::kDesignDpi))));
-  const int text_height = TextHeightOf(window_font_);
-  scale_ = text_height == design::kTextHeight
-               ? 1.0
-               : static_cast<double>(text_height) / design::kTextHeight;
-  label_font_ = CreateDesignFont(design::kLabelFont,
-                                 static_cast<int>(std::lround(design::kLabelFont.height * scale_)));
-  auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
+  window_font_ =
+      CreateDesignFont(design::kWindowFont, design::WindowFontHeight(static_cast<int>(dpi)));
+  scale_ = design::ControlScale(TextHeightOf(window_font_));
+  label_font_ = CreateDesignFont(design::kLabelFont, Scaled(design::kLabelFont.height));
   auto place = [&](HWND control, design::Rect r, HFONT font) {
-    SetWindowPos(control, nullptr, scaled(r.left) - scrolled_.x, scaled(r.top) - scrolled_.y,
-                 scaled(r.width), scaled(r.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, Scaled(r.left) - scrolled_.x, Scaled(r.top) - scrolled_.y,
+                 Scaled(r.width), Scaled(r.height), SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   };
   for (const design::Edit& edit : design::kEdits) {
@@ -259,8 +252,7 @@ void TForm1::Paint() {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   for (const design::Label& label : design::kLabels) {
     const std::wstring caption = ToWide(label.caption);
-    TextOutW(dc, static_cast<int>(std::lround(label.position.x * scale_)) - scrolled_.x,
-             static_cast<int>(std::lround(label.position.y * scale_)) - scrolled_.y,
+    TextOutW(dc, Scaled(label.position.x) - scrolled_.x, Scaled(label.position.y) - scrolled_.y,
              caption.c_str(), static_cast<int>(caption.size()));
   }
   SelectObject(dc, old);
@@ -286,8 +278,8 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
   const std::wstring caption = ToWide(design.caption);
   RECT text{};
   DrawTextW(dc, caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-  const int glyph = static_cast<int>(std::lround(design::kGlyphSize * scale_));
-  const int spacing = static_cast<int>(std::lround(design::kGlyphSpacing * scale_));
+  const int glyph = Scaled(design::kGlyphSize);
+  const int spacing = Scaled(design::kGlyphSpacing);
   const int width = glyph + spacing + (text.right - text.left);
   const int shift = pressed ? 1 : 0;
   const int left = (item.rcItem.left + item.rcItem.right - width) / 2 + shift;
@@ -314,8 +306,8 @@ void TForm1::UpdateScrollBars() {
   if (window_ == nullptr) return;
   RECT client;
   GetClientRect(window_, &client);
-  const int extent[2] = {static_cast<int>(std::lround(design::kControlsExtent.width * scale_)),
-                         static_cast<int>(std::lround(design::kControlsExtent.height * scale_))};
+  const int extent[2] = {Scaled(design::kControlsExtent.width),
+                         Scaled(design::kControlsExtent.height)};
   const int page[2] = {client.right, client.bottom};
   for (int bar : {SB_HORZ, SB_VERT}) {
     SCROLLINFO info{
@@ -330,7 +322,7 @@ void TForm1::Scroll(int bar, WORD request) {
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(window_, bar, &info);
   int position = info.nPos;
-  const int line = static_cast<int>(std::lround(8 * scale_));
+  const int line = Scaled(8);
   switch (request) {
     case SB_LINEUP:
       position -= line;
@@ -474,7 +466,6 @@ void TForm1::Press(design::Button button) {
 
 // A modal box captioned with the title, with the stop icon and one OK button.
 void TForm1::ShowError(const Exception& error) {
-  if (!ShowsErrorBox(error)) return;
   const std::wstring text = ToWide(ShortenedForBox(ErrorBoxText(error.message())));
   MessageBoxW(window_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
 }
@@ -483,10 +474,9 @@ void TForm1::ShowError(const Exception& error) {
 // input, so no command can start meanwhile.
 void TForm1::ShowProgress(LongRun& run) {
   ProgressState progress{&run, nullptr};
-  auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
   RECT owner;
   GetWindowRect(window_, &owner);
-  const int width = scaled(300), height = scaled(130);
+  const int width = Scaled(300), height = Scaled(130);
   HWND window = CreateWindowExW(
       WS_EX_DLGMODALFRAME, kProgressClass, title_.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
       (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2, width,
@@ -494,19 +484,19 @@ void TForm1::ShowProgress(LongRun& run) {
   if (window == nullptr) return;  // the run goes on without its window
   RECT client;
   GetClientRect(window, &client);
-  const int margin = scaled(10);
+  const int margin = Scaled(10);
   progress.label =
       CreateWindowExW(0, L"STATIC", ToWide(ProgressText(GroupedByUser(run.Loops()))).c_str(),
                       WS_CHILD | WS_VISIBLE | SS_CENTER, margin, margin, client.right - 2 * margin,
-                      scaled(30), window, nullptr, instance_, nullptr);
+                      Scaled(30), window, nullptr, instance_, nullptr);
   HWND bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, margin,
-                             margin + scaled(34), client.right - 2 * margin, scaled(14), window,
+                             margin + Scaled(34), client.right - 2 * margin, Scaled(14), window,
                              nullptr, instance_, nullptr);
   SendMessageW(bar, PBM_SETMARQUEE, TRUE, 30);
   HWND cancel = CreateWindowExW(
       0, L"BUTTON", L"Abbrechen", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      client.right - margin - scaled(90), client.bottom - margin - scaled(25), scaled(90),
-      scaled(25), window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), instance_,
+      client.right - margin - Scaled(90), client.bottom - margin - Scaled(25), Scaled(90),
+      Scaled(25), window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), instance_,
       nullptr);
   for (HWND control : {progress.label, cancel}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), TRUE);

@@ -64,6 +64,7 @@ class TForm1 : public Fields {
   void FollowFocus();
   void MoveFocus(bool backwards);
   std::optional<design::Button> FocusedButton() const;
+  int Scaled(int length) const { return design::Scaled(length, scale_); }
   HWND Control(design::Control control) const;
 
   HINSTANCE instance_;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/conversions.h"
 #include "core/grouping.h"
 #include "core/separator.h"
 
@@ -42,7 +43,7 @@ std::string DecimalSeparatorOf(std::string_view locale_name) {
 }
 
 std::string GroupedBy(std::string_view locale_name, std::int64_t value) {
-  return WithLocale(locale_name, GroupDigits(value, "", ""), [value](locale_t locale) {
+  return WithLocale(locale_name, IntegerToText(value), [value](locale_t locale) {
     return GroupDigits(value, nl_langinfo_l(THOUSEP, locale), nl_langinfo_l(GROUPING, locale));
   });
 }

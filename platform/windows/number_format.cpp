@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "core/conversions.h"
 #include "core/grouping.h"
 #include "core/separator.h"
 #include "platform/windows/wide_text.h"
@@ -60,7 +61,7 @@ std::string GroupedByUser(std::int64_t value) {
   std::string separator, grouping;
   if (!UserSetting(L"sThousand", LOCALE_STHOUSAND, separator) ||
       !UserSetting(L"sGrouping", LOCALE_SGROUPING, grouping)) {
-    return GroupDigits(value, "", "");
+    return IntegerToText(value);
   }
   return GroupDigits(value, separator, GroupSizes(grouping));
 }

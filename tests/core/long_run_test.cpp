@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "core/command_runner.h"
 #include "core/errors.h"
 
 namespace heron {

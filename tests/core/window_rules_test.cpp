@@ -102,7 +102,8 @@ TEST(CommandRunner, RunsOneCommandAtATimeAndShowsEveryError) {
   commands.Run([] { throw EZeroDivide(); });
   commands.Run([] { throw std::bad_alloc(); });
   commands.Run([] { throw std::runtime_error("kaputt"); });
-  commands.Run([&] { ++runs; });  // and the next one runs again
+  commands.Run([] { throw EAbort(); });  // a cancel shows no box
+  commands.Run([&] { ++runs; });         // and the next one runs again
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(shown, (std::vector<std::string>{"Gleitkommadivision durch Null",
                                              "Zu wenig Arbeitsspeicher", "kaputt"}));
