@@ -7,9 +7,8 @@
 #include "core/errors.h"
 
 namespace heron {
-namespace {
 
-[[noreturn]] void RaiseError(Fault fault, bool negative_radicand) {
+void RaiseFault(Fault fault, bool negative_radicand) {
   switch (fault) {
     case Fault::kZeroDivide:
       throw EZeroDivide();
@@ -25,8 +24,6 @@ namespace {
   throw EAbort();
 }
 
-}  // namespace
-
 ComputeInputs ReadInputs(const Fields& fields, std::string_view separator) {
   const double radicand = RoundToDouble(TextToFloat(fields.text(Field::Edit1), separator));
   if (std::isinf(radicand)) throw EOverflow();
@@ -37,7 +34,7 @@ HeronResult ComputeRoot(const ComputeInputs& inputs, const HeronOptions& options
   try {
     return HeronRoot(inputs.radicand, inputs.places, options);
   } catch (const HeronFault& fault) {
-    RaiseError(fault.fault(), inputs.radicand < 0);
+    RaiseFault(fault.fault(), inputs.radicand < 0);
   }
 }
 

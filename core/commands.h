@@ -1,40 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/fields.h"
 #include "math/heron.h"
 
 namespace heron {
-
-enum class Field { Edit1, Edit2, Edit3, Edit4 };
-
-// What the commands need of a window: its four field texts and a close
-// request.
-class Fields {
- public:
-  virtual ~Fields() = default;
-  virtual std::string text(Field field) const = 0;
-  virtual void setText(Field field, std::string_view text) = 0;
-  virtual void requestClose() = 0;
-};
-
-// Fields without a window.
-class FieldTexts : public Fields {
- public:
-  std::string text(Field field) const override { return texts_[Index(field)]; }
-  void setText(Field field, std::string_view text) override { texts_[Index(field)] = text; }
-  void requestClose() override { ++close_requests_; }
-  int closeRequests() const { return close_requests_; }
-
- private:
-  static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
-  std::array<std::string, 4> texts_;
-  int close_requests_ = 0;
-};
 
 struct ComputeOptions {
   std::string separator = ",";
@@ -51,6 +25,11 @@ struct ComputeInputs {
 // in that order. Raises the radicand's conversion error, the overflow of its
 // store as a double, or the places' conversion error.
 ComputeInputs ReadInputs(const Fields& fields, std::string_view separator);
+
+// A fault of HeronRoot as the program's error: EZeroDivide, EOverflow,
+// EInvalidOp, ENoConvergence (its message says whether the radicand was
+// negative), and EAbort for a stop.
+[[noreturn]] void RaiseFault(Fault fault, bool negative_radicand);
 
 // HeronRoot, with its faults raised as the program's errors: EZeroDivide,
 // EOverflow, EInvalidOp, ENoConvergence, and EAbort when the progress report

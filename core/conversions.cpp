@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/errors.h"
+#include "core/texts.h"
 #include "math/decimal.h"
 #include "math/eight_digits.h"
 
@@ -30,13 +31,9 @@ int HexValue(char c) {
   throw EConvertError(std::move(message));
 }
 
-[[noreturn]] void RefuseFloat(std::string_view text) {
-  Refuse(text, "ist kein gültiger Gleitkommawert");
-}
+[[noreturn]] void RefuseFloat(std::string_view text) { Refuse(text, texts::kNotAFloat); }
 
-[[noreturn]] void RefuseInteger(std::string_view text) {
-  Refuse(text, "ist kein gültiger Integerwert");
-}
+[[noreturn]] void RefuseInteger(std::string_view text) { Refuse(text, texts::kNotAnInteger); }
 
 std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   while (i < text.size() && text[i] == ' ') ++i;

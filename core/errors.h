@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/texts.h"
+
 namespace heron {
 
 // Every error report carries a German message for the error box.
@@ -28,17 +30,17 @@ class EMathError : public EExternal {
 
 class EZeroDivide : public EMathError {
  public:
-  EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+  EZeroDivide() : EMathError(std::string(texts::kZeroDivide)) {}
 };
 
 class EOverflow : public EMathError {
  public:
-  EOverflow() : EMathError("Gleitkommaüberlauf") {}
+  EOverflow() : EMathError(std::string(texts::kOverflow)) {}
 };
 
 class EInvalidOp : public EMathError {
  public:
-  EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+  EInvalidOp() : EMathError(std::string(texts::kInvalidOp)) {}
 };
 
 // A field text that a conversion does not accept.
@@ -51,16 +53,14 @@ class EConvertError : public Exception {
 class ENoConvergence : public Exception {
  public:
   explicit ENoConvergence(bool negative_radicand)
-      : Exception(negative_radicand
-                      ? "Eine negative Zahl hat keine reelle Wurzel"
-                      : "Die gewünschte Genauigkeit ist nicht erreichbar: die Näherung kommt "
-                        "nicht mehr weiter") {}
+      : Exception(
+            std::string(negative_radicand ? texts::kNoRealRoot : texts::kPrecisionUnreachable)) {}
 };
 
 // The user cancelled a long run. It is never shown.
 class EAbort : public Exception {
  public:
-  EAbort() : Exception("Vorgang abgebrochen") {}
+  EAbort() : Exception(std::string(texts::kAborted)) {}
 };
 
 }  // namespace heron

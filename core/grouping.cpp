@@ -29,4 +29,21 @@ std::string GroupDigits(std::int64_t value, std::string_view separator, std::str
   return (negative ? "-" : "") + grouped;
 }
 
+std::string GroupSizesOfWindowsSetting(std::string_view setting) {
+  std::string sizes;
+  int size = 0;
+  for (char c : setting) {
+    if (c >= '0' && c <= '9') {
+      size = std::min(size * 10 + (c - '0'), CHAR_MAX);
+    } else if (c == ';') {
+      sizes.push_back(static_cast<char>(size));
+      size = 0;
+    }
+  }
+  if (size == 0 && !sizes.empty()) return sizes;  // the last group repeats
+  sizes.push_back(static_cast<char>(size));
+  sizes.push_back(static_cast<char>(CHAR_MAX));
+  return sizes;
+}
+
 }  // namespace heron

@@ -13,4 +13,8 @@ namespace heron {
 // without a separator.
 std::string GroupDigits(std::int64_t value, std::string_view separator, std::string_view sizes);
 
+// The sizes of Windows' grouping setting, which reads "3;0" for threes
+// throughout and "3" for one group of three, as GroupDigits takes them.
+std::string GroupSizesOfWindowsSetting(std::string_view setting);
+
 }  // namespace heron

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/keys.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace heron {
 
 KeyAction ActionFor(const Keystroke& stroke, std::optional<design::Button> focused) {
@@ -8,7 +11,7 @@ KeyAction ActionFor(const Keystroke& stroke, std::optional<design::Button> focus
   switch (stroke.key) {
     case Key::kEnter:
       if (modified) return {true, std::nullopt};
-      return {true, focused.value_or(design::kDefaultButton)};
+      return {true, EnterTarget(focused)};
     case Key::kEscape:
       if (modified) return {true, std::nullopt};
       return {true, design::kCancelButton};
@@ -18,14 +21,37 @@ KeyAction ActionFor(const Keystroke& stroke, std::optional<design::Button> focus
       return {true, focused};
     case Key::kLetter:
       if (!stroke.alt || stroke.control || stroke.meta) return {};
-      for (const design::ButtonDesign& button : design::kButtons) {
-        if (design::MnemonicOf(button.caption) == stroke.letter) return {true, button.button};
+      for (design::Button button : design::kButtons) {
+        if (design::MnemonicOf(design::DesignOf(button).caption) == stroke.letter) {
+          return {true, button};
+        }
       }
       return {};
     case Key::kOther:
       break;
   }
   return {};
+}
+
+design::Button EnterTarget(std::optional<design::Button> focused) {
+  return focused.value_or(design::kDefaultButton);
+}
+
+design::Control NextInTabOrder(design::Control from, bool backwards) {
+  const auto& order = design::kTabOrder;
+  const auto at = std::find(order.begin(), order.end(), from);
+  if (at == order.end()) return backwards ? order.back() : order.front();
+  const std::size_t count = order.size();
+  const auto index = static_cast<std::size_t>(std::distance(order.begin(), at));
+  return order[(index + (backwards ? count - 1 : 1)) % count];
+}
+
+bool SelectsAllOnEntry(FocusReason reason) {
+  return reason == FocusReason::kKeyboard || reason == FocusReason::kActivation;
+}
+
+design::Control FocusOnActivation(std::optional<design::Control> last) {
+  return last.value_or(design::kTabOrder.front());
 }
 
 }  // namespace heron

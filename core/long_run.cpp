@@ -5,11 +5,8 @@
 
 namespace heron {
 
-LongRun::LongRun(const Fields& fields, const ComputeOptions& options, std::function<void()> ended)
-    : separator_(options.separator), ended_callback_(std::move(ended)) {
-  const ComputeInputs inputs = ReadInputs(fields, separator_);
-  worker_ = std::thread(&LongRun::Run, this, inputs, options.heron);
-}
+LongRun::LongRun(const ComputeInputs& inputs, RunEvents events, HeronOptions options)
+    : events_(std::move(events)), worker_(&LongRun::Run, this, inputs, std::move(options)) {}
 
 LongRun::~LongRun() {
   Cancel();
@@ -19,48 +16,40 @@ LongRun::~LongRun() {
 void LongRun::Run(ComputeInputs inputs, HeronOptions options) {
   // The numeric environment belongs to a thread.
   precision::EstablishNumericEnvironment();
-  Progress report = std::move(options.progress);
-  options.progress = [this, &report](std::int32_t loops) {
+  Progress also = std::move(options.progress);
+  options.progress = [this, &also](std::int32_t loops) {
     loops_.store(loops, std::memory_order_relaxed);
     if (cancelled_.load(std::memory_order_relaxed)) return false;
-    return !report || report(loops);
+    // A report that fails (for lack of memory) leaves the next one to come.
+    try {
+      if (events_.progress) events_.progress(loops);
+    } catch (...) {
+    }
+    return !also || also(loops);
   };
-  std::optional<HeronResult> result;
-  std::exception_ptr error;
-  try {
-    result = ComputeRoot(inputs, options);
-  } catch (...) {
-    error = std::current_exception();
-  }
+  const RunOutcome outcome = ComputeOutcome(inputs, std::move(options));
   {
     const std::lock_guard lock(mutex_);
-    result_ = result;
-    error_ = error;
-    ended_ = true;
+    outcome_ = outcome;
   }
   end_.notify_all();
-  if (ended_callback_) ended_callback_();
+  // Where the end cannot be reported, the window can still cancel the run.
+  try {
+    if (events_.ended) events_.ended(outcome);
+  } catch (...) {
+  }
 }
 
-bool LongRun::WaitFor(std::chrono::milliseconds time) {
+std::optional<RunOutcome> LongRun::WaitFor(std::chrono::milliseconds time) {
   std::unique_lock lock(mutex_);
-  return end_.wait_for(lock, time, [this] { return ended_; });
+  end_.wait_for(lock, time, [this] { return outcome_.has_value(); });
+  return outcome_;
 }
 
-bool LongRun::Ended() const {
-  const std::lock_guard lock(mutex_);
-  return ended_;
-}
-
-void LongRun::Finish(Fields& fields) {
-  std::unique_lock lock(mutex_);
-  end_.wait(lock, [this] { return ended_; });
-  if (error_) std::rethrow_exception(error_);
-  WriteResults(fields, *result_, separator_);
-}
-
-std::string ProgressText(std::string_view loops) {
-  return "Die Wurzel wird berechnet \u2026\n" + std::string(loops) + " Schleifen bisher";
+StartRun ThreadRuns(HeronOptions options) {
+  return [options](const ComputeInputs& inputs, RunEvents events) -> std::unique_ptr<RunWorker> {
+    return std::make_unique<LongRun>(inputs, std::move(events), options);
+  };
 }
 
 }  // namespace heron

@@ -4,20 +4,17 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "core/error_text.h"
-#include "gui/qt/main_window.h"
+#include "gui/qt/dialog.h"
 
 namespace heron {
 
-void ShowErrorBox(QWidget* owner, const QString& title, const Exception& error) {
-  const std::string text = ErrorBoxText(error.message());
-  const std::string shown = ShortenedForBox(text);
-  QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(shown), QMessageBox::Ok,
-                  owner);
+void ShowErrorBox(QWidget* owner, const QString& title, const ErrorBox& error) {
+  QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(error.shown),
+                  QMessageBox::Ok, owner);
   box.setWindowFlags(kDialogFlags);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("error"));
-  if (shown != text) box.setDetailedText(QString::fromStdString(text));
+  if (error.shown != error.text) box.setDetailedText(QString::fromStdString(error.text));
   box.exec();
   // Give the input back to the window that had it, with or without a
   // window manager to do so.

@@ -3,15 +3,15 @@
 
 #include <QString>
 
-#include "core/errors.h"
+#include "core/command_runner.h"
 
 class QWidget;
 
 namespace heron {
 
-// Shows the report's message in a modal box owned by `owner`, captioned with
-// the application title, with the stop icon and one OK button. A very long
-// message is shortened there and kept whole in the box's details.
-void ShowErrorBox(QWidget* owner, const QString& title, const Exception& error);
+// Shows the box in a modal message box owned by `owner`, captioned with the
+// application title, with the stop icon and one OK button. A shortened text
+// keeps the whole one in the box's details.
+void ShowErrorBox(QWidget* owner, const QString& title, const ErrorBox& box);
 
 }  // namespace heron

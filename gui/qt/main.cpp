@@ -10,21 +10,22 @@
 #include <exception>
 #include <string>
 
+#include "core/texts.h"
 #include "core/title.h"
-#include "gui/qt/error_box.h"
+#include "gui/qt/dialog.h"
 #include "gui/qt/glyphs.h"
 #include "gui/qt/main_window.h"
 #include "gui/qt/translations.h"
 #include "math/precision.h"
 #include "platform/executable_path.h"
-#include "platform/number_format.h"
 
 namespace {
 
 QtMessageHandler qt_handler = nullptr;
 
 [[noreturn]] void FailStartup(const std::string& reason) {
-  std::fprintf(stderr, "Anwendungsfehler: %s\n", reason.c_str());
+  std::fprintf(stderr, "%s: %s\n", std::string(heron::texts::kApplicationError).c_str(),
+               reason.c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -33,7 +34,7 @@ QtMessageHandler qt_handler = nullptr;
 // say why in German and exit with code 1 instead of aborting.
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    FailStartup("Das Fenstersystem lässt sich nicht starten: " + message.toStdString());
+    FailStartup(std::string(heron::texts::kWindowSystemFails) + message.toStdString());
   }
   qt_handler(type, context, message);
 }
@@ -43,29 +44,12 @@ bool IsSetInEnvironment(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
-constexpr char kUsage[] =
-    "Aufruf: heron [--help | --version]\n"
-    "\n"
-    "Berechnet Quadratwurzeln nach dem Verfahren des Heron von Alexandria in einem\n"
-    "Fenster: Zahl und Nachkommastellen eingeben, dann \"Berechnen\" oder Enter.\n"
-    "\n"
-    "Tasten im Fenster:\n"
-    "  Enter        berechnet (auf einer Schaltfläche: drückt diese)\n"
-    "  Escape       setzt die Eingaben auf 1 und 1 zurück und leert die Wurzel\n"
-    "  Alt+B, Alt+L, Alt+E   Berechnen, Löschen, Ende\n"
-    "  Tab          zum nächsten Feld, Umschalt+Tab zum vorigen\n"
-    "\n"
-    "  --help       zeigt diese Hilfe\n"
-    "  --version    zeigt die Version\n"
-    "\n"
-    "Mehr dazu: man heron\n";
-
 }  // namespace
 
 int main(int argc, char** argv) {
   // The two questions answered without a window; any other start opens it.
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
+    std::fputs(heron::texts::UsageText().c_str(), stdout);
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
@@ -73,14 +57,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   heron::precision::EstablishNumericEnvironment();
-  const std::string separator = heron::UserDecimalSeparator();
   const QString title = QString::fromStdString(
       heron::TitleFromPath(heron::ExecutablePath(argc > 0 ? argv[0] : "heron")));
 
   qt_handler = qInstallMessageHandler(OnQtMessage);
   if (!IsSetInEnvironment("QT_QPA_PLATFORM") && !IsSetInEnvironment("DISPLAY") &&
       !IsSetInEnvironment("WAYLAND_DISPLAY")) {
-    FailStartup("Keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.");
+    FailStartup(std::string(heron::texts::kNoDisplay));
   }
 
   // The program takes no command line: Qt sees only the program's name.
@@ -98,16 +81,12 @@ int main(int argc, char** argv) {
       heron::DesignFont(heron::design::kWindowFont, heron::design::kWindowFont.height));
 
   try {
-    heron::TForm1* form = nullptr;
-    heron::TForm1 Form1(
-        [&](const heron::Exception& error) { heron::ShowErrorBox(form, title, error); });
-    form = &Form1;
-    Form1.setDecimalSeparator(separator);
+    heron::TForm1 Form1(title);
     Form1.show();
     Form1.placeOnScreen();
     application.exec();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Anwendungsfehler"),
+    QMessageBox::critical(nullptr, QString::fromUtf8(heron::texts::kApplicationError.data()),
                           QString::fromUtf8(error.what()));
     FailStartup(error.what());
   }

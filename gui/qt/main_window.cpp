@@ -7,14 +7,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
+#include <cstdio>
 #include <limits>
 
 #include "core/keys.h"
 #include "core/long_run.h"
+#include "core/texts.h"
+#include "gui/qt/dialog.h"
+#include "gui/qt/error_box.h"
 #include "gui/qt/glyphs.h"
 #include "platform/number_format.h"
 
@@ -26,6 +30,8 @@ QColor ToQColor(design::Colour colour) { return QColor(colour.red, colour.green,
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QRect ToQRect(design::Rect r) { return QRect(r.left, r.top, r.width, r.height); }
 
 Keystroke ToKeystroke(const QKeyEvent& event) {
   Keystroke stroke;
@@ -49,6 +55,63 @@ Keystroke ToKeystroke(const QKeyEvent& event) {
   return stroke;
 }
 
+FocusReason ToFocusReason(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::PopupFocusReason:
+      return FocusReason::kMouse;
+    case Qt::ActiveWindowFocusReason:
+      return FocusReason::kActivation;
+    default:
+      return FocusReason::kKeyboard;
+  }
+}
+
+void PrintPlainMessage(const char* text) noexcept {
+  std::fputs(text, stderr);
+  std::fputc('\n', stderr);
+}
+
+// The progress window, laid out from the design in dialog units of its font.
+class ProgressWindow : public QProgressDialog {
+ public:
+  explicit ProgressWindow(QWidget* owner) : QProgressDialog(owner, kDialogFlags) {
+    setObjectName(QStringLiteral("progress"));
+    setWindowTitle(QApplication::applicationName());
+    setWindowModality(Qt::ApplicationModal);
+    setCancelButtonText(ToQString(texts::kCancel));
+    setRange(0, 0);
+    setAutoClose(false);
+    setAutoReset(false);
+    setMinimumDuration(0);
+    const QFontMetrics metrics(font());
+    const QString base = ToQString(design::kDialogBaseCharacters);
+    char_width_ = (metrics.horizontalAdvance(base) / (static_cast<int>(base.size()) / 2) + 1) / 2;
+    char_height_ = metrics.height();
+    const design::Size client = design::kProgressLayout.client;
+    const design::Rect size =
+        design::DialogToPixels({0, 0, client.width, client.height}, char_width_, char_height_);
+    setFixedSize(size.width, size.height);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QProgressDialog::resizeEvent(event);
+    const auto place = [this](QWidget* child, design::Rect units) {
+      if (child != nullptr) {
+        child->setGeometry(ToQRect(design::DialogToPixels(units, char_width_, char_height_)));
+      }
+    };
+    place(findChild<QLabel*>(), design::kProgressLayout.text);
+    place(findChild<QProgressBar*>(), design::kProgressLayout.bar);
+    place(findChild<QPushButton*>(), design::kProgressLayout.cancel);
+  }
+
+ private:
+  int char_width_ = 6;
+  int char_height_ = 13;
+};
+
 }  // namespace
 
 QFont DesignFont(const design::Font& font, int pixel_height) {
@@ -60,8 +123,10 @@ QFont DesignFont(const design::Font& font, int pixel_height) {
   return qt_font;
 }
 
-TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
-    : QScrollArea(parent), commands_(std::move(show_error)) {
+TForm1::TForm1(QString title, QWidget* parent)
+    : QScrollArea(parent),
+      title_(std::move(title)),
+      form_(*this, ThreadRuns(), UserNumberFormat, PrintPlainMessage) {
   setWindowTitle(ToQString(design::kCaption));
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
@@ -83,9 +148,6 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
   setFont(window_font);
   const double scale = design::ControlScale(QFontMetrics(window_font).height());
   auto scaled = [scale](int value) { return design::Scaled(value, scale); };
-  auto scaled_rect = [&](design::Rect r) {
-    return QRect(scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height));
-  };
   const QFont label_font = DesignFont(design::kLabelFont, scaled(design::kLabelFont.height));
 
   auto* client = new QWidget;
@@ -94,61 +156,78 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
   client->setFixedSize(scaled(design::kControlsExtent.width),
                        scaled(design::kControlsExtent.height));
 
-  QLabel** const labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-  for (std::size_t i = 0; i < std::size(design::kLabels); ++i) {
-    const design::Label& label = design::kLabels[i];
-    auto* control = new QLabel(ToQString(label.caption), client);
-    control->setObjectName(ToQString(label.name));
-    control->setTextFormat(Qt::PlainText);
-    control->setFont(label_font);
-    control->move(scaled(label.position.x), scaled(label.position.y));
-    control->adjustSize();  // a label's size is that of its text
-    *labels[i] = control;
+  for (const design::ControlDesign& row : design::kControls) {
+    const QRect bounds(scaled(row.bounds.left), scaled(row.bounds.top), scaled(row.bounds.width),
+                       scaled(row.bounds.height));
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+      case design::Kind::kLabel: {
+        auto* label = new QLabel(ToQString(row.caption), client);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(label_font);
+        label->move(bounds.topLeft());
+        label->adjustSize();  // a label's size is that of its text
+        widget = label;
+        break;
+      }
+      case design::Kind::kEdit: {
+        auto* field = new QLineEdit(client);
+        field->setFont(label_font);
+        field->setGeometry(bounds);
+        field->setAccessibleName(ToQString(row.accessible_name));
+        field->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+        field->installEventFilter(this);
+        widget = field;
+        break;
+      }
+      case design::Kind::kButton: {
+        auto* push = new QPushButton(GlyphIcon(row.glyph), ToQString(row.caption), client);
+        push->setIconSize(QSize(design::kGlyphSize, design::kGlyphSize));
+        push->setGeometry(bounds);
+        push->setAutoDefault(false);
+        // The caption still underlines its letter, but the keys are the
+        // window's: Alt+letter reaches the key rules instead of a shortcut.
+        push->setShortcut(QKeySequence());
+        push->installEventFilter(this);
+        widget = push;
+        break;
+      }
+    }
+    widget->setObjectName(ToQString(row.name));
+    controls_[design::IndexOf(row.control)] = widget;
   }
-
-  QLineEdit** const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4};
-  for (const design::Edit& edit : design::kEdits) {
-    auto* control = new QLineEdit(client);
-    control->setObjectName(ToQString(edit.name));
-    control->setFont(label_font);
-    control->setGeometry(scaled_rect(edit.bounds));
-    control->setAccessibleName(ToQString(edit.accessible_name));
-    control->setMaxLength(std::numeric_limits<int>::max());  // no length limit
-    control->installEventFilter(this);
-    *edits[static_cast<int>(edit.field)] = control;
-  }
-
-  QPushButton** const buttons[] = {&BitBtn1, &BitBtn2, &BitBtn3};
-  for (const design::ButtonDesign& design : design::kButtons) {
-    auto* control = new QPushButton(GlyphIcon(design.glyph), ToQString(design.caption), client);
-    control->setObjectName(ToQString(design.name));
-    control->setIconSize(QSize(design::kGlyphSize, design::kGlyphSize));
-    control->setGeometry(scaled_rect(design.bounds));
-    control->setAutoDefault(false);
-    // The caption still underlines its letter, but the keys are the
-    // window's: Alt+letter reaches the key rules instead of a shortcut.
-    control->setShortcut(QKeySequence());
-    control->installEventFilter(this);
-    connect(control, &QPushButton::clicked, this,
-            [this, button = design.button] { press(button); });
-    *buttons[static_cast<int>(design.button)] = control;
-  }
+  using design::Control;
+  Label1 = static_cast<QLabel*>(control(Control::Label1));
+  Label2 = static_cast<QLabel*>(control(Control::Label2));
+  Label3 = static_cast<QLabel*>(control(Control::Label3));
+  Label4 = static_cast<QLabel*>(control(Control::Label4));
+  Label5 = static_cast<QLabel*>(control(Control::Label5));
+  Label6 = static_cast<QLabel*>(control(Control::Label6));
+  Label7 = static_cast<QLabel*>(control(Control::Label7));
+  Edit1 = static_cast<QLineEdit*>(control(Control::Edit1));
+  Edit2 = static_cast<QLineEdit*>(control(Control::Edit2));
+  Edit3 = static_cast<QLineEdit*>(control(Control::Edit3));
+  Edit4 = static_cast<QLineEdit*>(control(Control::Edit4));
+  BitBtn1 = static_cast<QPushButton*>(control(Control::BitBtn1));
+  BitBtn2 = static_cast<QPushButton*>(control(Control::BitBtn2));
+  BitBtn3 = static_cast<QPushButton*>(control(Control::BitBtn3));
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
 
   setWidget(client);
 
   QWidget* previous = nullptr;
-  for (design::Control control : design::kTabOrder) {
-    const int index = static_cast<int>(control);
-    QWidget* widget = index < 4 ? static_cast<QWidget*>(*edits[index]) : *buttons[index - 4];
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
+  for (design::Control next : design::kTabOrder) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, control(next));
+    previous = control(next);
   }
 
   connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { followFocus(now); });
+          [this](QWidget*, QWidget* now) { form_.focusChanged(buttonOf(now)); });
 
   Edit1->setFocus(Qt::ActiveWindowFocusReason);
-  followFocus(Edit1);
+  form_.focusChanged(std::nullopt);
   resize(design::kOuterSize.width, design::kOuterSize.height);
   move(design::kPosition.x, design::kPosition.y);
 }
@@ -157,6 +236,12 @@ TForm1::TForm1(ErrorDisplay show_error, QWidget* parent)
 // destroyed: this window must not hear of them by then.
 TForm1::~TForm1() { disconnect(qApp, nullptr, this, nullptr); }
 
+void TForm1::setDecimalSeparator(std::string separator) {
+  NumberFormat format = form_.numberFormat();
+  format.decimal_separator = std::move(separator);
+  form_.setNumberFormat(std::move(format));
+}
+
 void TForm1::placeOnScreen() {
   const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   resize(QSize(design::kOuterSize.width, design::kOuterSize.height).shrunkBy(frame));
@@ -164,14 +249,23 @@ void TForm1::placeOnScreen() {
 }
 
 QLineEdit* TForm1::edit(Field field) const {
-  QLineEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4};
-  return edits[static_cast<int>(field)];
+  return static_cast<QLineEdit*>(control(design::ControlOf(field)));
 }
 
 QPushButton* TForm1::button(design::Button button) const {
-  QPushButton* const buttons[] = {BitBtn1, BitBtn2, BitBtn3};
-  return buttons[static_cast<int>(button)];
+  return static_cast<QPushButton*>(control(design::ControlOf(button)));
 }
+
+std::optional<design::Button> TForm1::buttonOf(QObject* object) const {
+  for (design::Button candidate : design::kButtons) {
+    if (object == button(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+void TForm1::BitBtn1Click() { form_.press(design::Button::BitBtn1); }
+void TForm1::BitBtn2Click() { form_.press(design::Button::BitBtn2); }
+void TForm1::BitBtn3Click() { form_.press(design::Button::BitBtn3); }
 
 std::string TForm1::text(Field field) const { return edit(field)->text().toStdString(); }
 
@@ -179,94 +273,60 @@ void TForm1::setText(Field field, std::string_view text) { edit(field)->setText(
 
 void TForm1::requestClose() { close(); }
 
-void TForm1::BitBtn1Click() { Clear(*this); }
-
-void TForm1::BitBtn2Click() {
-  ComputeOptions options;
-  options.separator = separator_;
-  LongRun run(*this, options,
-              [this] { QMetaObject::invokeMethod(this, &TForm1::runEnded, Qt::QueuedConnection); });
-  if (!run.WaitFor(kProgressDelay)) showProgress(run);
-  run.Finish(*this);
-}
-
-void TForm1::BitBtn3Click() { End(*this); }
+void TForm1::showError(const ErrorBox& box) { ShowErrorBox(this, title_, box); }
 
 // Modal: until the run ends or the user cancels it, no other window takes
 // input, so no command can start meanwhile.
-void TForm1::showProgress(LongRun& run) {
-  QProgressDialog dialog(this, kDialogFlags);
-  dialog.setObjectName(QStringLiteral("progress"));
-  dialog.setWindowTitle(QApplication::applicationName());
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
-  dialog.setRange(0, 0);
-  dialog.setAutoClose(false);
-  dialog.setAutoReset(false);
-  dialog.setMinimumDuration(0);
-  const auto show_count = [&] {
-    dialog.setLabelText(ToQString(ProgressText(GroupedByUser(run.Loops()))));
-  };
-  show_count();
-  QTimer refresh;
-  connect(&refresh, &QTimer::timeout, &dialog, show_count);
-  refresh.start(kProgressRefresh);
-  // The ended run closes the window; a message of an earlier run does not.
-  connect(this, &TForm1::runEnded, &dialog, [&] {
-    if (run.Ended()) dialog.accept();
-  });
+void TForm1::openProgress(std::string_view text) {
+  ProgressWindow dialog(this);
+  dialog.setLabelText(ToQString(text));
   // The button, Escape and the close box cancel alike.
-  connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { run.Cancel(); });
-  connect(&dialog, &QDialog::rejected, &dialog, [&] { run.Cancel(); });
-  if (run.Ended()) return;
+  connect(&dialog, &QProgressDialog::canceled, this, [this] { form_.cancelRun(); });
+  connect(&dialog, &QDialog::rejected, this, [this] { form_.cancelRun(); });
+  progress_ = &dialog;
   dialog.exec();
+  progress_ = nullptr;
 }
 
-void TForm1::press(design::Button pressed) {
-  void (TForm1::*const handlers[])() = {&TForm1::BitBtn1Click, &TForm1::BitBtn2Click,
-                                        &TForm1::BitBtn3Click};
-  commands_.Run([this, handler = handlers[static_cast<int>(pressed)]] { (this->*handler)(); });
+void TForm1::updateProgress(std::string_view text) {
+  if (progress_ != nullptr) progress_->setLabelText(ToQString(text));
 }
 
-std::optional<design::Button> TForm1::focusedButton(QObject* focused) const {
-  for (const design::ButtonDesign& design : design::kButtons) {
-    if (focused == button(design.button)) return design.button;
+void TForm1::closeProgress() {
+  if (progress_ != nullptr) progress_->accept();
+}
+
+void TForm1::showDefaultButton(design::Button target) {
+  for (design::Button candidate : design::kButtons) {
+    button(candidate)->setDefault(candidate == target);
   }
-  return std::nullopt;
 }
 
-// The button that Enter would press is drawn as the default one.
-void TForm1::followFocus(QWidget* focused) {
-  const std::optional<design::Button> target =
-      ActionFor({.key = Key::kEnter}, focusedButton(focused)).press;
-  for (const design::ButtonDesign& design : design::kButtons) {
-    button(design.button)->setDefault(design.button == target);
-  }
+void TForm1::post(std::function<void()> task) {
+  QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const KeyAction action = ActionFor(ToKeystroke(*key), focusedButton(watched));
-      if (!action.consumed) break;
+    case QEvent::ShortcutOverride: {
       // A key the rules take comes back as a key press, not a shortcut.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!ActionFor(ToKeystroke(*key), buttonOf(watched)).consumed) break;
       key->accept();
-      if (event->type() == QEvent::KeyPress && action.press) {
-        QPushButton* target = button(*action.press);
-        // Pressed like a click, but the focus stays where it is.
-        target->click();
-      }
       return true;
     }
-    case QEvent::FocusIn: {
-      // The whole text is selected unless a click placed the caret.
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      auto* field = qobject_cast<QLineEdit*>(watched);
-      if (field != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
-        field->selectAll();
+    case QEvent::KeyPress: {
+      // A key that presses a button presses it like a click, but the focus
+      // stays where it is.
+      if (form_.keyPressed(ToKeystroke(*static_cast<QKeyEvent*>(event)), buttonOf(watched))) {
+        return true;
       }
+      break;
+    }
+    case QEvent::FocusIn: {
+      auto* field = qobject_cast<QLineEdit*>(watched);
+      const auto reason = ToFocusReason(static_cast<QFocusEvent*>(event)->reason());
+      if (field != nullptr && SelectsAllOnEntry(reason)) field->selectAll();
       break;
     }
     default:
@@ -276,7 +336,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) separator_ = UserDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) form_.settingsChanged();
   // Once a window manager has framed the window, its frame is known.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !placed_) {
     placed_ = true;

@@ -1,57 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
 #include <QScrollArea>
-#include <functional>
+#include <QString>
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "core/command_runner.h"
-#include "core/commands.h"
 #include "core/design.h"
-#include "core/errors.h"
+#include "core/form.h"
 
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 
 namespace heron {
 
-class LongRun;
-
-// The frame of the error box and the progress window: a title and a close
-// box, no minimise or maximise.
-inline constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-// A font of the design, at `pixel_height`: its stand-in where the design's
-// font is missing.
-QFont DesignFont(const design::Font& font, int pixel_height);
-
 // The one window: a German sentence of labels and four fields above the
-// buttons "Berechnen", "Löschen" and "Ende", built from the design. Errors
-// that leave a command go to the display it is given; none passes into Qt.
-class TForm1 : public QScrollArea, public Fields {
+// buttons "Berechnen", "Löschen" and "Ende", built from the design. It draws
+// and binds its form, which holds every rule; errors that leave a command
+// show in a box captioned with `title`, and none passes into Qt.
+class TForm1 : public QScrollArea, public FormView {
   Q_OBJECT
 
  public:
-  using ErrorDisplay = CommandRunner::ErrorDisplay;
-
-  explicit TForm1(ErrorDisplay show_error, QWidget* parent = nullptr);
+  explicit TForm1(QString title, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  void setDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
-  const std::string& decimalSeparator() const { return separator_; }
+  void setDecimalSeparator(std::string separator);
+  const std::string& decimalSeparator() const { return form_.numberFormat().decimal_separator; }
 
   // Sets the outer size and position of the design, frame included.
   void placeOnScreen();
 
-  std::string text(Field field) const override;
-  void setText(Field field, std::string_view text) override;
-  void requestClose() override;
-
-  // The press handlers of the three buttons.
+  // The press handlers of the three buttons, which hand over to the form.
   void BitBtn1Click();  // clear
   void BitBtn2Click();  // compute
   void BitBtn3Click();  // end
@@ -71,25 +55,32 @@ class TForm1 : public QScrollArea, public Fields {
   QPushButton* BitBtn2;
   QPushButton* BitBtn3;
 
- signals:
-  // A compute's worker thread has ended; queued to the window's thread.
-  void runEnded();
+  // The form's view.
+  std::string text(Field field) const override;
+  void setText(Field field, std::string_view text) override;
+  void requestClose() override;
+  void showError(const ErrorBox& box) override;
+  void openProgress(std::string_view text) override;
+  void updateProgress(std::string_view text) override;
+  void closeProgress() override;
+  void showDefaultButton(design::Button button) override;
+  void post(std::function<void()> task) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  void press(design::Button button);
-  void showProgress(LongRun& run);
-  void followFocus(QWidget* focused);
-  std::optional<design::Button> focusedButton(QObject* watched) const;
-  QPushButton* button(design::Button button) const;
+  QWidget* control(design::Control control) const { return controls_[design::IndexOf(control)]; }
   QLineEdit* edit(Field field) const;
+  QPushButton* button(design::Button button) const;
+  std::optional<design::Button> buttonOf(QObject* object) const;
 
-  CommandRunner commands_;
-  std::string separator_ = ".";
+  QString title_;
+  std::array<QWidget*, design::kControlCount> controls_{};
+  QProgressDialog* progress_ = nullptr;  // while it is open
   bool placed_ = false;
+  Form form_;  // last: it reads the controls
 };
 
 }  // namespace heron

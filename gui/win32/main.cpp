@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "core/texts.h"
 #include "core/title.h"
 #include "gui/win32/main_window.h"
 #include "math/precision.h"
@@ -18,7 +19,8 @@
 namespace {
 
 int FailStartup(const std::wstring& reason) {
-  MessageBoxW(nullptr, reason.c_str(), L"Anwendungsfehler", MB_OK | MB_ICONSTOP);
+  MessageBoxW(nullptr, reason.c_str(), heron::ToWide(heron::texts::kApplicationError).c_str(),
+              MB_OK | MB_ICONSTOP);
   return 1;
 }
 
@@ -36,7 +38,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const std::wstring title = heron::ToWide(heron::TitleFromPath(heron::ExecutablePath("heron")));
     heron::TForm1 Form1(instance, title);
     if (!Form1.Create()) {
-      code = FailStartup(L"Das Fenster lässt sich nicht anlegen.");
+      code = FailStartup(heron::ToWide(heron::texts::kWindowNotCreated));
     } else {
       // The show value the program was started with: normal, maximised or
       // minimised.

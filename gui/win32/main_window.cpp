@@ -7,19 +7,19 @@
 
 #include <vector>
 
-#include "core/error_text.h"
 #include "core/keys.h"
 #include "core/long_run.h"
 #include "core/pictures.h"
+#include "core/texts.h"
+#include "gui/win32/resource.h"
 #include "platform/number_format.h"
 #include "platform/windows/wide_text.h"
 
 namespace heron {
 namespace {
 
-constexpr wchar_t kFormClass[] = L"HeronForm";
-constexpr wchar_t kProgressClass[] = L"HeronProgress";
-constexpr UINT_PTR kRefreshTimer = 1;
+// Posted to the window when the form has handed it a task.
+constexpr UINT kPosted = WM_APP + 1;
 
 COLORREF ToColorRef(design::Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
@@ -77,20 +77,17 @@ void NameForScreenReaders(HWND control, std::string_view name) {
   services->Release();
 }
 
-// What the progress window needs while it is open.
-struct ProgressState {
-  LongRun* run;
-  HWND label;
-  bool cancelled = false;
-};
+// The last resort of the error display, which must not allocate.
+void ShowPlainMessage(const char* text) noexcept {
+  MessageBoxA(nullptr, text, nullptr, MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+}
 
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance, std::wstring title)
     : instance_(instance),
       title_(std::move(title)),
-      separator_(UserDecimalSeparator()),
-      commands_([this](const Exception& error) { ShowError(error); }) {}
+      form_(*this, ThreadRuns(), UserNumberFormat, ShowPlainMessage) {}
 
 TForm1::~TForm1() {
   if (window_ != nullptr) DestroyWindow(window_);
@@ -112,8 +109,10 @@ bool TForm1::Create() {
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   form.hbrBackground = background_;
   form.lpszClassName = kFormClass;
+  // The progress window is a dialog of its resource, in a class of its own.
   WNDCLASSEXW progress = form;
-  progress.lpfnWndProc = ProgressProc;
+  progress.lpfnWndProc = DefDlgProcW;
+  progress.cbWndExtra = DLGWINDOWEXTRA;
   progress.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   progress.lpszClassName = kProgressClass;
   if (RegisterClassExW(&form) == 0 || RegisterClassExW(&progress) == 0) return false;
@@ -145,23 +144,28 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM 
 LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_CREATE: {
-      for (const design::Edit& edit : design::kEdits) {
-        const int index = static_cast<int>(edit.field);
-        Edit[index] = CreateWindowExW(
-            WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
-            0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId + index)),
-            instance_, nullptr);
-        SendMessageW(Edit[index], EM_SETLIMITTEXT, 0, 0);  // no length limit
-        NameForScreenReaders(Edit[index], edit.accessible_name);
-      }
-      for (const design::ButtonDesign& button : design::kButtons) {
-        const int index = static_cast<int>(button.button);
-        BitBtn[index] = CreateWindowExW(
-            0, L"BUTTON", ToWide(button.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, 0, 0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId + index)), instance_, nullptr);
+      for (const design::ControlDesign& row : design::kControls) {
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row.control)));
+        HWND& control = controls_[design::IndexOf(row.control)];
+        switch (row.kind) {
+          case design::Kind::kLabel:  // painted by the window
+            break;
+          case design::Kind::kEdit:
+            control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
+                                      0, window_, id, instance_, nullptr);
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
+            NameForScreenReaders(control, row.accessible_name);
+            break;
+          case design::Kind::kButton:
+            control = CreateWindowExW(0, L"BUTTON", ToWide(row.caption).c_str(),
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY,
+                                      0, 0, 0, 0, window_, id, instance_, nullptr);
+            break;
+        }
       }
       Layout(GetDpiForWindow(window_));
+      form_.focusChanged(std::nullopt);
       return 0;
     }
     case WM_PAINT:
@@ -171,25 +175,36 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
       DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
       return TRUE;
     case WM_COMMAND: {
-      const int id = LOWORD(w);
       const int code = HIWORD(w);
-      if (code == EN_SETFOCUS || code == BN_SETFOCUS || code == BN_KILLFOCUS) FollowFocus();
-      if (code == BN_CLICKED && id >= kButtonId && id < kButtonId + 3) {
-        Press(static_cast<design::Button>(id - kButtonId));
+      if (code == EN_SETFOCUS || code == BN_SETFOCUS || code == BN_KILLFOCUS) {
+        form_.focusChanged(FocusedButton());
+      }
+      const std::optional<design::Control> control = ControlOf(reinterpret_cast<HWND>(l));
+      const std::optional<design::Button> button =
+          control ? design::ButtonOf(*control) : std::nullopt;
+      if (code == BN_CLICKED && button) {
+        switch (*button) {
+          case design::Button::BitBtn1:
+            BitBtn1Click();
+            break;
+          case design::Button::BitBtn2:
+            BitBtn2Click();
+            break;
+          case design::Button::BitBtn3:
+            BitBtn3Click();
+            break;
+        }
       }
       return 0;
     }
     case WM_ACTIVATE:
       if (LOWORD(w) == WA_INACTIVE) {
-        HWND focused = GetFocus();
-        if (focused != nullptr && GetParent(focused) == window_) last_focus_ = focused;
+        if (const auto focused = ControlOf(GetFocus())) last_focus_ = focused;
       } else if (HIWORD(w) == 0) {  // not while minimised
-        // The first activation focuses Edit1, a later one the control that
-        // had the focus; a field then has its whole text selected.
-        HWND target = last_focus_ != nullptr ? last_focus_ : Edit[0];
-        SetFocus(target);
-        for (HWND edit : Edit) {
-          if (edit == target) SendMessageW(edit, EM_SETSEL, 0, -1);
+        const design::Control target = FocusOnActivation(last_focus_);
+        SetFocus(Control(target));
+        if (design::FieldOf(target) && SelectsAllOnEntry(FocusReason::kActivation)) {
+          SendMessageW(Control(target), EM_SETSEL, 0, -1);
         }
       }
       return 0;
@@ -202,13 +217,14 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     case WM_SETTINGCHANGE:
       // Any change of the settings may be the separator's.
-      separator_ = UserDecimalSeparator();
+      form_.settingsChanged();
       break;
     case WM_DPICHANGED:
       // The controls follow the new density; the window keeps its size.
       Layout(HIWORD(w));
       return 0;
-    case kRunEnded:  // a run that ended before its progress window was needed
+    case kPosted:
+      RunPosted();
       return 0;
     case WM_DESTROY:
       window_ = nullptr;
@@ -229,16 +245,14 @@ void TForm1::Layout(UINT dpi) {
       CreateDesignFont(design::kWindowFont, design::WindowFontHeight(static_cast<int>(dpi)));
   scale_ = design::ControlScale(TextHeightOf(window_font_));
   label_font_ = CreateDesignFont(design::kLabelFont, Scaled(design::kLabelFont.height));
-  auto place = [&](HWND control, design::Rect r, HFONT font) {
-    SetWindowPos(control, nullptr, Scaled(r.left) - scrolled_.x, Scaled(r.top) - scrolled_.y,
-                 Scaled(r.width), Scaled(r.height), SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const design::ControlDesign& row : design::kControls) {
+    HWND control = Control(row.control);
+    if (control == nullptr) continue;
+    SetWindowPos(control, nullptr, Scaled(row.bounds.left) - scrolled_.x,
+                 Scaled(row.bounds.top) - scrolled_.y, Scaled(row.bounds.width),
+                 Scaled(row.bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    HFONT font = row.typeface == design::Typeface::kWindow ? window_font_ : label_font_;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  };
-  for (const design::Edit& edit : design::kEdits) {
-    place(Edit[static_cast<int>(edit.field)], edit.bounds, label_font_);
-  }
-  for (const design::ButtonDesign& button : design::kButtons) {
-    place(BitBtn[static_cast<int>(button.button)], button.bounds, window_font_);
   }
   UpdateScrollBars();
   InvalidateRect(window_, nullptr, TRUE);
@@ -250,9 +264,10 @@ void TForm1::Paint() {
   HGDIOBJ old = SelectObject(dc, label_font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  for (const design::Label& label : design::kLabels) {
-    const std::wstring caption = ToWide(label.caption);
-    TextOutW(dc, Scaled(label.position.x) - scrolled_.x, Scaled(label.position.y) - scrolled_.y,
+  for (const design::ControlDesign& row : design::kControls) {
+    if (row.kind != design::Kind::kLabel) continue;
+    const std::wstring caption = ToWide(row.caption);
+    TextOutW(dc, Scaled(row.bounds.left) - scrolled_.x, Scaled(row.bounds.top) - scrolled_.y,
              caption.c_str(), static_cast<int>(caption.size()));
   }
   SelectObject(dc, old);
@@ -262,13 +277,14 @@ void TForm1::Paint() {
 // A push button with its glyph left of the caption, the two centred as one;
 // the button that Enter would press has an extra dark frame.
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
-  const auto button = static_cast<design::Button>(item.CtlID - kButtonId);
-  const design::ButtonDesign& design = design::DesignOf(button);
+  const std::optional<design::Control> control = ControlOf(item.hwndItem);
+  if (!control) return;
+  const design::ControlDesign& design = design::DesignOf(*control);
   HDC dc = item.hDC;
   RECT frame = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool enabled = (item.itemState & ODS_DISABLED) == 0;
-  if (default_button_ == button) {
+  if (default_button_ && design::ControlOf(*default_button_) == *control) {
     FrameRect(dc, &frame, GetSysColorBrush(COLOR_WINDOWFRAME));
     InflateRect(&frame, -1, -1);
   }
@@ -356,40 +372,28 @@ void TForm1::Scroll(int bar, WORD request) {
                  nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
-HWND TForm1::Control(design::Control control) const {
-  const int index = static_cast<int>(control);
-  return index < 4 ? Edit[index] : BitBtn[index - 4];
-}
-
-std::optional<design::Button> TForm1::FocusedButton() const {
-  HWND focused = GetFocus();
-  for (int i = 0; i < 3; ++i) {
-    if (focused != nullptr && focused == BitBtn[i]) return static_cast<design::Button>(i);
+std::optional<design::Control> TForm1::ControlOf(HWND window) const {
+  if (window == nullptr) return std::nullopt;
+  for (const design::ControlDesign& row : design::kControls) {
+    if (Control(row.control) == window) return row.control;
   }
   return std::nullopt;
 }
 
-// The button that Enter would press is drawn as the default one.
-void TForm1::FollowFocus() {
-  const std::optional<design::Button> target =
-      ActionFor({.key = Key::kEnter}, FocusedButton()).press;
-  if (target == default_button_) return;
-  default_button_ = target;
-  for (HWND button : BitBtn) InvalidateRect(button, nullptr, FALSE);
+std::optional<design::Button> TForm1::FocusedButton() const {
+  const std::optional<design::Control> focused = ControlOf(GetFocus());
+  return focused ? design::ButtonOf(*focused) : std::nullopt;
 }
 
 void TForm1::MoveFocus(bool backwards) {
-  const int count = static_cast<int>(std::size(design::kTabOrder));
-  HWND focused = GetFocus();
-  int at = 0;
-  for (int i = 0; i < count; ++i) {
-    if (Control(design::kTabOrder[i]) == focused) at = i;
-  }
-  const int next = (at + (backwards ? count - 1 : 1)) % count;
-  HWND target = Control(design::kTabOrder[next]);
-  SetFocus(target);
+  const std::optional<design::Control> focused = ControlOf(GetFocus());
+  const design::Control next =
+      NextInTabOrder(focused.value_or(design::kTabOrder.back()), backwards);
+  SetFocus(Control(next));
   // A field entered from the keyboard has its whole text selected.
-  if (next < 4) SendMessageW(target, EM_SETSEL, 0, -1);
+  if (design::FieldOf(next) && SelectsAllOnEntry(FocusReason::kKeyboard)) {
+    SendMessageW(Control(next), EM_SETSEL, 0, -1);
+  }
 }
 
 bool TForm1::PreTranslate(const MSG& message) {
@@ -423,15 +427,17 @@ bool TForm1::PreTranslate(const MSG& message) {
       stroke.letter = static_cast<char>(message.wParam);
       break;
   }
-  const KeyAction action = ActionFor(stroke, FocusedButton());
-  if (!action.consumed) return false;
-  // Pressed like a click, but the focus stays where it is.
-  if (action.press) Press(*action.press);
-  return true;
+  // A key that presses a button presses it like a click, but the focus stays
+  // where it is.
+  return form_.keyPressed(stroke, FocusedButton());
 }
 
+void TForm1::BitBtn1Click() { form_.press(design::Button::BitBtn1); }
+void TForm1::BitBtn2Click() { form_.press(design::Button::BitBtn2); }
+void TForm1::BitBtn3Click() { form_.press(design::Button::BitBtn3); }
+
 std::string TForm1::text(Field field) const {
-  HWND edit = Edit[static_cast<int>(field)];
+  HWND edit = Edit(field);
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
   text.resize(
       static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
@@ -439,124 +445,83 @@ std::string TForm1::text(Field field) const {
 }
 
 void TForm1::setText(Field field, std::string_view text) {
-  SetWindowTextW(Edit[static_cast<int>(field)], ToWide(text).c_str());
+  SetWindowTextW(Edit(field), ToWide(text).c_str());
 }
 
 // After the command, so that the window is not destroyed under it.
 void TForm1::requestClose() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
-void TForm1::BitBtn1Click() { Clear(*this); }
-
-void TForm1::BitBtn2Click() {
-  ComputeOptions options;
-  options.separator = separator_;
-  HWND form = window_;
-  LongRun run(*this, options, [form] { PostMessageW(form, kRunEnded, 0, 0); });
-  if (!run.WaitFor(kProgressDelay)) ShowProgress(run);
-  run.Finish(*this);
-}
-
-void TForm1::BitBtn3Click() { End(*this); }
-
-void TForm1::Press(design::Button button) {
-  void (TForm1::*const handlers[])() = {&TForm1::BitBtn1Click, &TForm1::BitBtn2Click,
-                                        &TForm1::BitBtn3Click};
-  commands_.Run([this, handler = handlers[static_cast<int>(button)]] { (this->*handler)(); });
-}
-
 // A modal box captioned with the title, with the stop icon and one OK button.
-void TForm1::ShowError(const Exception& error) {
-  const std::wstring text = ToWide(ShortenedForBox(ErrorBoxText(error.message())));
-  MessageBoxW(window_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+void TForm1::showError(const ErrorBox& box) {
+  MessageBoxW(window_, ToWide(box.shown).c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
 }
 
 // Modal: until the run ends or the user cancels it, the window takes no
-// input, so no command can start meanwhile.
-void TForm1::ShowProgress(LongRun& run) {
-  ProgressState progress{&run, nullptr};
-  RECT owner;
-  GetWindowRect(window_, &owner);
-  const int width = Scaled(300), height = Scaled(130);
-  HWND window = CreateWindowExW(
-      WS_EX_DLGMODALFRAME, kProgressClass, title_.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-      (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2, width,
-      height, window_, nullptr, instance_, &progress);
-  if (window == nullptr) return;  // the run goes on without its window
-  RECT client;
-  GetClientRect(window, &client);
-  const int margin = Scaled(10);
-  progress.label =
-      CreateWindowExW(0, L"STATIC", ToWide(ProgressText(GroupedByUser(run.Loops()))).c_str(),
-                      WS_CHILD | WS_VISIBLE | SS_CENTER, margin, margin, client.right - 2 * margin,
-                      Scaled(30), window, nullptr, instance_, nullptr);
-  HWND bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, margin,
-                             margin + Scaled(34), client.right - 2 * margin, Scaled(14), window,
-                             nullptr, instance_, nullptr);
-  SendMessageW(bar, PBM_SETMARQUEE, TRUE, 30);
-  HWND cancel = CreateWindowExW(
-      0, L"BUTTON", L"Abbrechen", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      client.right - margin - Scaled(90), client.bottom - margin - Scaled(25), Scaled(90),
-      Scaled(25), window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), instance_,
-      nullptr);
-  for (HWND control : {progress.label, cancel}) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(window_font_), TRUE);
-  }
-  SetTimer(window, kRefreshTimer, static_cast<UINT>(kProgressRefresh.count()), nullptr);
-  EnableWindow(window_, FALSE);
-  ShowWindow(window, SW_SHOW);
-  SetFocus(cancel);
-
-  bool quit = false;
-  WPARAM quit_code = 0;
-  while (!progress.cancelled && !run.Ended()) {
-    MSG message;
-    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      quit = true;
-      quit_code = message.wParam;
-      break;
-    }
-    if (message.message == kRunEnded) continue;  // the loop's test sees which run ended
-    // Escape, Enter and Space reach "Abbrechen" as in a dialog.
-    if (IsDialogMessageW(window, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  if (progress.cancelled) run.Cancel();
-  // The window takes input again before the progress window goes, so that
-  // it is the one activated.
-  EnableWindow(window_, TRUE);
-  DestroyWindow(window);
-  if (quit) PostQuitMessage(static_cast<int>(quit_code));
+// input, so no command can start meanwhile. The dialog's own loop runs here
+// until the form closes it.
+void TForm1::openProgress(std::string_view text) {
+  progress_text_ = ToWide(text);
+  DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_PROGRESS), window_, ProgressProc,
+                  reinterpret_cast<LPARAM>(this));
+  progress_ = nullptr;
 }
 
-LRESULT CALLBACK TForm1::ProgressProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (message == WM_NCCREATE) {
-    SetWindowLongPtrW(
-        window, GWLP_USERDATA,
-        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
-  }
-  auto* progress = reinterpret_cast<ProgressState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (progress == nullptr) return DefWindowProcW(window, message, w, l);
+void TForm1::updateProgress(std::string_view text) {
+  if (progress_ != nullptr) SetDlgItemTextW(progress_, IDC_PROGRESS_TEXT, ToWide(text).c_str());
+}
+
+void TForm1::closeProgress() {
+  if (progress_ != nullptr) EndDialog(progress_, 0);
+}
+
+INT_PTR CALLBACK TForm1::ProgressProc(HWND dialog, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, l);
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  if (form == nullptr) return FALSE;
   try {
     switch (message) {
-      case WM_TIMER:
-        SetWindowTextW(progress->label,
-                       ToWide(ProgressText(GroupedByUser(progress->run->Loops()))).c_str());
-        return 0;
+      case WM_INITDIALOG:
+        form->progress_ = dialog;
+        SetWindowTextW(dialog, form->title_.c_str());
+        SetDlgItemTextW(dialog, IDC_PROGRESS_TEXT, form->progress_text_.c_str());
+        SetDlgItemTextW(dialog, IDCANCEL, ToWide(texts::kCancel).c_str());
+        SendDlgItemMessageW(dialog, IDC_PROGRESS_BAR, PBM_SETMARQUEE, TRUE, 30);
+        return TRUE;
       case WM_COMMAND:
-        if (LOWORD(w) == IDCANCEL) progress->cancelled = true;
-        return 0;
-      case WM_CLOSE:  // the close box cancels like the button
-        progress->cancelled = true;
-        return 0;
+        // The button, Escape, Enter and the close box alike.
+        if (LOWORD(w) == IDCANCEL) form->form_.cancelRun();
+        return TRUE;
       default:
         break;
     }
   } catch (const std::exception&) {
-    progress->cancelled = true;
+    EndDialog(dialog, 0);
   }
-  return DefWindowProcW(window, message, w, l);
+  return FALSE;
+}
+
+void TForm1::showDefaultButton(design::Button button) {
+  default_button_ = button;
+  for (design::Button each : design::kButtons) {
+    InvalidateRect(Control(design::ControlOf(each)), nullptr, FALSE);
+  }
+}
+
+void TForm1::post(std::function<void()> task) {
+  {
+    const std::lock_guard lock(posted_mutex_);
+    posted_.push_back(std::move(task));
+  }
+  PostMessageW(window_, kPosted, 0, 0);
+}
+
+void TForm1::RunPosted() {
+  std::deque<std::function<void()>> tasks;
+  {
+    const std::lock_guard lock(posted_mutex_);
+    tasks.swap(posted_);
+  }
+  for (const std::function<void()>& task : tasks) task();
 }
 
 }  // namespace heron

@@ -3,28 +3,33 @@
 
 #include <windows.h>
 
+#include <array>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
-#include "core/command_runner.h"
-#include "core/commands.h"
 #include "core/design.h"
-#include "core/errors.h"
+#include "core/form.h"
 
 namespace heron {
 
-class LongRun;
-
-// The control identifiers, which a test finds the controls by.
-inline constexpr int kEditId = 101;    // Edit1 to Edit4: 101 to 104
-inline constexpr int kButtonId = 201;  // BitBtn1 to BitBtn3: 201 to 203
-// Posted to the window when a compute's worker thread has ended.
-inline constexpr UINT kRunEnded = WM_APP + 1;
+// The identifier of each control with a window of its own, by which a test
+// finds it: its row of the design after kFirstControlId.
+inline constexpr int kFirstControlId = 100;
+constexpr int ControlId(design::Control control) {
+  return kFirstControlId + static_cast<int>(design::IndexOf(control));
+}
+// The window classes of the main window and the progress window.
+inline constexpr wchar_t kFormClass[] = L"HeronForm";
+inline constexpr wchar_t kProgressClass[] = L"HeronProgress";
 
 // The one window, built from the design: a German sentence of labels, which
-// it paints, and four edit fields above three buttons. Errors that leave a
-// command go to the error box; none passes into Windows' frames.
-class TForm1 : public Fields {
+// it paints, and four edit fields above three buttons. It draws and binds its
+// form, which holds every rule; errors that leave a command go to the error
+// box, and none passes into Windows' frames.
+class TForm1 : public FormView {
  public:
   TForm1(HINSTANCE instance, std::wstring title);
   ~TForm1() override;
@@ -39,18 +44,25 @@ class TForm1 : public Fields {
   // the message is handled and goes no further.
   bool PreTranslate(const MSG& message);
 
-  std::string text(Field field) const override;
-  void setText(Field field, std::string_view text) override;
-  void requestClose() override;
-
-  // The press handlers of the three buttons.
+  // The press handlers of the three buttons, which hand over to the form.
   void BitBtn1Click();  // clear
   void BitBtn2Click();  // compute
   void BitBtn3Click();  // end
 
+  // The form's view.
+  std::string text(Field field) const override;
+  void setText(Field field, std::string_view text) override;
+  void requestClose() override;
+  void showError(const ErrorBox& box) override;
+  void openProgress(std::string_view text) override;
+  void updateProgress(std::string_view text) override;
+  void closeProgress() override;
+  void showDefaultButton(design::Button button) override;
+  void post(std::function<void()> task) override;
+
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-  static LRESULT CALLBACK ProgressProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  static INT_PTR CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM w, LPARAM l);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
   void Layout(UINT dpi);
@@ -58,29 +70,30 @@ class TForm1 : public Fields {
   void DrawButton(const DRAWITEMSTRUCT& item);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
-  void Press(design::Button button);
-  void ShowError(const Exception& error);
-  void ShowProgress(LongRun& run);
-  void FollowFocus();
+  void RunPosted();
   void MoveFocus(bool backwards);
+  std::optional<design::Control> ControlOf(HWND window) const;
   std::optional<design::Button> FocusedButton() const;
   int Scaled(int length) const { return design::Scaled(length, scale_); }
-  HWND Control(design::Control control) const;
+  HWND Control(design::Control control) const { return controls_[design::IndexOf(control)]; }
+  HWND Edit(Field field) const { return Control(design::ControlOf(field)); }
 
   HINSTANCE instance_;
   std::wstring title_;
-  std::string separator_ = ".";
   HWND window_ = nullptr;
-  HWND Edit[4] = {};
-  HWND BitBtn[3] = {};
+  std::array<HWND, design::kControlCount> controls_{};  // none for the labels
   HFONT window_font_ = nullptr;
   HFONT label_font_ = nullptr;
   HBRUSH background_ = nullptr;
   double scale_ = 1;
   POINT scrolled_{0, 0};  // how far the controls are scrolled
-  HWND last_focus_ = nullptr;
-  std::optional<design::Button> default_button_ = design::kDefaultButton;
-  CommandRunner commands_;
+  std::optional<design::Control> last_focus_;
+  std::optional<design::Button> default_button_;
+  HWND progress_ = nullptr;  // while it is open
+  std::wstring progress_text_;
+  std::mutex posted_mutex_;
+  std::deque<std::function<void()>> posted_;
+  Form form_;  // last: what it posts needs the queue above
 };
 
 }  // namespace heron

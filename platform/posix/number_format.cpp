@@ -6,9 +6,8 @@
 
 #include <cstdlib>
 
-#include "core/conversions.h"
-#include "core/grouping.h"
 #include "core/separator.h"
+#include "platform/posix/locale_format.h"
 
 namespace heron {
 namespace {
@@ -23,33 +22,18 @@ std::string UserLocaleName() {
   return "C";
 }
 
-// Calls `read` with the named locale's numbers, or returns `fallback`.
-template <typename Read>
-std::string WithLocale(std::string_view locale_name, std::string fallback, const Read& read) {
-  const std::string name(locale_name);
-  locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), locale_t{});
-  if (locale == locale_t{}) return fallback;
-  std::string result = read(locale);
-  freelocale(locale);
-  return result;
-}
-
 }  // namespace
 
-std::string DecimalSeparatorOf(std::string_view locale_name) {
-  return WithLocale(locale_name, ".", [](locale_t locale) {
-    return SeparatorFromSetting(nl_langinfo_l(RADIXCHAR, locale));
-  });
+NumberFormat NumberFormatOf(std::string_view locale_name) {
+  const std::string name(locale_name);
+  locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), locale_t{});
+  if (locale == locale_t{}) return {};
+  NumberFormat format{SeparatorFromSetting(nl_langinfo_l(RADIXCHAR, locale)),
+                      nl_langinfo_l(THOUSEP, locale), nl_langinfo_l(GROUPING, locale)};
+  freelocale(locale);
+  return format;
 }
 
-std::string GroupedBy(std::string_view locale_name, std::int64_t value) {
-  return WithLocale(locale_name, IntegerToText(value), [value](locale_t locale) {
-    return GroupDigits(value, nl_langinfo_l(THOUSEP, locale), nl_langinfo_l(GROUPING, locale));
-  });
-}
-
-std::string UserDecimalSeparator() { return DecimalSeparatorOf(UserLocaleName()); }
-
-std::string GroupedByUser(std::int64_t value) { return GroupedBy(UserLocaleName(), value); }
+NumberFormat UserNumberFormat() { return NumberFormatOf(UserLocaleName()); }
 
 }  // namespace heron

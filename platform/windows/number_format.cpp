@@ -3,9 +3,6 @@
 
 #include <windows.h>
 
-#include <climits>
-
-#include "core/conversions.h"
 #include "core/grouping.h"
 #include "core/separator.h"
 #include "platform/windows/wide_text.h"
@@ -30,40 +27,22 @@ bool UserSetting(const wchar_t* name, LCTYPE type, std::string& value) {
   return true;
 }
 
-// Windows writes grouping as "3;0" (threes throughout) or "3" (one group of
-// three); the C library as "\3" and "\3\177".
-std::string GroupSizes(std::string_view windows) {
-  std::string sizes;
-  int size = 0;
-  for (char c : windows) {
-    if (c >= '0' && c <= '9') {
-      size = size * 10 + (c - '0');
-    } else if (c == ';') {
-      sizes.push_back(static_cast<char>(size));
-      size = 0;
-    }
-  }
-  if (size == 0 && !sizes.empty()) return sizes;  // the last group repeats
-  sizes.push_back(static_cast<char>(size));
-  sizes.push_back(static_cast<char>(CHAR_MAX));
-  return sizes;
-}
-
 }  // namespace
 
-std::string UserDecimalSeparator() {
+NumberFormat UserNumberFormat() {
+  NumberFormat format;
   std::string setting;
-  if (!UserSetting(L"sDecimal", LOCALE_SDECIMAL, setting)) return ".";
-  return SeparatorFromSetting(setting);
-}
-
-std::string GroupedByUser(std::int64_t value) {
-  std::string separator, grouping;
-  if (!UserSetting(L"sThousand", LOCALE_STHOUSAND, separator) ||
-      !UserSetting(L"sGrouping", LOCALE_SGROUPING, grouping)) {
-    return IntegerToText(value);
+  if (UserSetting(L"sDecimal", LOCALE_SDECIMAL, setting)) {
+    format.decimal_separator = SeparatorFromSetting(setting);
   }
-  return GroupDigits(value, separator, GroupSizes(grouping));
+  std::string grouping;
+  if (UserSetting(L"sThousand", LOCALE_STHOUSAND, format.group_separator) &&
+      UserSetting(L"sGrouping", LOCALE_SGROUPING, grouping)) {
+    format.group_sizes = GroupSizesOfWindowsSetting(grouping);
+  } else {
+    format.group_separator.clear();
+  }
+  return format;
 }
 
 }  // namespace heron

@@ -10,8 +10,8 @@
 
 #include "core/commands.h"
 #include "core/errors.h"
+#include "tests/case_table.h"
 #include "tests/reference/command_model.h"
-#include "tools/case_runner.h"
 
 namespace heron {
 namespace {
@@ -46,25 +46,22 @@ void ExpectAgreement(const std::string& radicand, const std::string& places,
 // answers to them are checked by the case runner.
 TEST(CommandModel, AnswersTheCaseTables) {
   for (const char* table : {"commands", "heron"}) {
-    std::ifstream file(std::string(HERON_SOURCE_DIR "/tests/data/") + table + ".tsv");
-    ASSERT_TRUE(file) << table;
-    std::string line;
     int cases = 0;
-    while (std::getline(file, line)) {
-      if (line.starts_with('#')) continue;
-      const auto columns = SplitAtTabs(line);
-      ASSERT_GE(columns.size(), 5u) << line;
-      const reference::Answer model = reference::Compute(Unescape(columns[0]), Unescape(columns[1]),
-                                                         Unescape(columns[2]), kMaxLoops);
-      std::string expected = Unescape(columns[3]) + " " + Unescape(columns[4]);
-      if (columns.size() > 5) expected += " " + Unescape(columns[5]);
-      // The tables show the error box's text, with its period.
+    for (const testing_cases::CaseLine& c : testing_cases::LoadCaseTable(table)) {
+      const std::vector<std::string>& columns = c.columns;
+      ASSERT_GE(columns.size(), 5u) << c.line;
+      const reference::Answer model =
+          reference::Compute(columns[0], columns[1], columns[2], kMaxLoops);
+      // The answer's columns: "ok", the root and the count, or "error" and
+      // the error box's text, with its period.
+      std::string expected = columns[3] + " " + columns[4];
+      if (columns[3] == "ok") expected += " " + columns.at(5);
       std::string shown = ToString(model);
       if (!model.ok && !model.message.empty() &&
           static_cast<unsigned char>(model.message.back()) > '.') {
         shown += '.';
       }
-      EXPECT_EQ(shown, expected) << table << ": " << line;
+      EXPECT_EQ(shown, expected) << table << ": " << c.line;
       ++cases;
     }
     EXPECT_GT(cases, 20) << table;

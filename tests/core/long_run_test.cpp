@@ -1,119 +1,99 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop windows' worker: a run on a thread of its own.
 #include "core/long_run.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <string>
+#include <mutex>
+#include <optional>
 #include <thread>
-
-#include "core/command_runner.h"
-#include "core/errors.h"
 
 namespace heron {
 namespace {
 
-using std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
-FieldTexts Filled(const char* radicand, const char* places) {
-  FieldTexts fields;
-  fields.setText(Field::Edit1, radicand);
-  fields.setText(Field::Edit2, places);
-  fields.setText(Field::Edit3, "old root");
-  fields.setText(Field::Edit4, "old count");
-  return fields;
-}
-
-// Waits until the run has reported at least `loops` loops.
-void WaitForLoops(const LongRun& run, std::int32_t loops) {
-  while (run.Loops() < loops) std::this_thread::sleep_for(milliseconds(1));
-}
-
-TEST(LongRun, AQuickRunEndsWithinTheDelayAndWritesBothFields) {
-  FieldTexts fields = Filled("0", "322");
+// What a run reported, from its thread.
+struct Reports {
+  std::atomic<std::int32_t> last_loops{0};
   std::atomic<int> ended{0};
-  {
-    LongRun run(fields, {}, [&] { ++ended; });
-    EXPECT_TRUE(run.WaitFor(kProgressDelay));
-    EXPECT_TRUE(run.Ended());
-    EXPECT_EQ(fields.text(Field::Edit3), "old root");  // nothing written before Finish
-    run.Finish(fields);
+  std::mutex mutex;
+  std::optional<RunOutcome> outcome;
+
+  RunEvents Events() {
+    return {[this](std::int32_t loops) { last_loops = loops; },
+            [this](const RunOutcome& o) {
+              const std::lock_guard lock(mutex);
+              outcome = o;
+              ++ended;
+            }};
   }
-  EXPECT_EQ(fields.text(Field::Edit3), "0");
-  EXPECT_EQ(fields.text(Field::Edit4), "1072");
-  EXPECT_EQ(ended, 1);
-}
+};
 
-TEST(LongRun, ConversionErrorsComeBeforeAnyThread) {
-  FieldTexts fields = Filled("abc", "2");
-  int ended = 0;
-  EXPECT_THROW(LongRun(fields, {}, [&] { ++ended; }), EConvertError);
-  FieldTexts too_large = Filled("1E400", "abc");
-  EXPECT_THROW(LongRun(too_large, {}, [&] { ++ended; }), EOverflow);
-  EXPECT_EQ(ended, 0);
-}
-
-TEST(LongRun, ErrorsOfTheComputationComeFromFinish) {
-  FieldTexts fields = Filled("-1", "2");
-  LongRun run(fields, {});
-  EXPECT_THROW(run.Finish(fields), EZeroDivide);
-  EXPECT_EQ(fields.text(Field::Edit3), "old root");
-  EXPECT_EQ(fields.text(Field::Edit4), "old count");
-}
-
-TEST(LongRun, AWanderingRunReportsItsLoopsAndEndsOnCancelWithoutWriting) {
-  FieldTexts fields = Filled("-2", "0");  // wanders for some hundred million loops
-  std::atomic<int> ended{0};
-  {
-    LongRun run(fields, {}, [&] { ++ended; });
-    WaitForLoops(run, 2 * kProgressInterval);
-    EXPECT_FALSE(run.Ended());
-    run.Cancel();
-    try {
-      run.Finish(fields);
-      ADD_FAILURE() << "a cancelled run wrote its results";
-    } catch (const Exception& error) {
-      EXPECT_FALSE(ShowsErrorBox(error)) << error.message();
-    }
+// Waits until the run has reported at least `loops` loops, for a minute at
+// most.
+bool WaitForLoops(const RunWorker& run, std::int32_t loops) {
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (run.Loops() < loops) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(1ms);
   }
-  EXPECT_EQ(fields.text(Field::Edit3), "old root");
-  EXPECT_EQ(fields.text(Field::Edit4), "old count");
-  EXPECT_EQ(ended, 1);
+  return true;
+}
+
+TEST(LongRun, AQuickRunEndsWithinTheDelayAndReportsItsEndOnce) {
+  Reports reports;
+  {
+    LongRun run({0, 322}, reports.Events());
+    const std::optional<RunOutcome> outcome = run.WaitFor(kProgressDelay);
+    ASSERT_TRUE(outcome && outcome->result);
+    EXPECT_EQ(outcome->result->root, 0);
+    EXPECT_EQ(outcome->result->loops, 1072);
+  }
+  EXPECT_EQ(reports.ended, 1);
+  EXPECT_EQ(reports.outcome->result->loops, 1072);
+}
+
+TEST(LongRun, AFaultIsTheOutcome) {
+  LongRun run({-1, 2}, {});
+  const std::optional<RunOutcome> outcome = run.WaitFor(60s);
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->result);
+  EXPECT_EQ(outcome->fault, Fault::kZeroDivide);
+}
+
+TEST(LongRun, AWanderingRunReportsItsLoopsAndStopsOnCancel) {
+  Reports reports;
+  LongRun run({-2, 0}, reports.Events());  // wanders for some hundred million loops
+  ASSERT_TRUE(WaitForLoops(run, 2 * kProgressInterval));
+  EXPECT_GE(reports.last_loops, 2 * kProgressInterval);
+  EXPECT_FALSE(run.WaitFor(0ms));
+  run.Cancel();
+  const std::optional<RunOutcome> outcome = run.WaitFor(60s);
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->fault, Fault::kStopped);
+  EXPECT_FALSE(outcome->result);
 }
 
 TEST(LongRun, EndingTheRunOfAClosingWindowStopsIt) {
-  FieldTexts fields = Filled("-2", "0");
+  Reports reports;
   {
-    LongRun run(fields, {});
-    WaitForLoops(run, kProgressInterval);
-  }  // cancels and waits for the worker, which would otherwise run on
-  EXPECT_EQ(fields.text(Field::Edit4), "old count");
+    LongRun run({-2, 0}, reports.Events());
+    ASSERT_TRUE(WaitForLoops(run, kProgressInterval));
+  }  // cancels and waits for the thread, which would otherwise run on
+  EXPECT_EQ(reports.ended, 1);
+  EXPECT_EQ(reports.outcome->fault, Fault::kStopped);
 }
 
-TEST(LongRun, KeepsTheLoopLimitAndTheSeparatorItIsGiven) {
-  FieldTexts fields = Filled("2.25", "1");
-  ComputeOptions options;
-  options.separator = ".";
-  LongRun run(fields, options);
-  run.Finish(fields);
-  EXPECT_EQ(fields.text(Field::Edit3), "1.5");
-  options.heron.max_loops = 1000;
-  FieldTexts wandering = Filled("-2", "0");
-  LongRun limited(wandering, options);
-  EXPECT_THROW(limited.Finish(wandering), ENoConvergence);
-}
-
-TEST(LongRun, OnlyACancelStaysOutOfTheErrorBox) {
-  EXPECT_FALSE(ShowsErrorBox(EAbort()));
-  EXPECT_TRUE(ShowsErrorBox(EZeroDivide()));
-  EXPECT_TRUE(ShowsErrorBox(EConvertError("'x' ist kein gültiger Integerwert")));
-  EXPECT_TRUE(ShowsErrorBox(Exception("")));
-}
-
-TEST(LongRun, TheProgressTextCountsTheLoops) {
-  EXPECT_EQ(ProgressText("90.177.536"),
-            "Die Wurzel wird berechnet \u2026\n90.177.536 Schleifen bisher");
+TEST(LongRun, ThreadRunsKeepTheirOptions) {
+  HeronOptions options;
+  options.max_loops = 1000;
+  const std::unique_ptr<RunWorker> run = ThreadRuns(options)({-2, 0}, {});
+  const std::optional<RunOutcome> outcome = run->WaitFor(60s);
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->fault, Fault::kNeverEnds);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/case_names.h"
-#include "tools/case_runner.h"
+#include "tests/case_table.h"
 
 namespace heron::testing_cases {
 

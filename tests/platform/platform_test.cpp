@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "core/title.h"
 #include "platform/executable_path.h"
@@ -12,6 +13,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "platform/posix/locale_format.h"
 #endif
 
 namespace heron {
@@ -47,16 +50,20 @@ TEST(DecimalSeparator, FollowsLcAllThenLcNumericThenLang) {
   }
 }
 
-TEST(GroupedByUser, GroupsAsTheLocaleDoes) {
+std::string GroupedBy(std::string_view locale_name, std::int64_t value) {
+  return GroupedCount(value, NumberFormatOf(locale_name));
+}
+
+TEST(NumberFormat, GroupsCountsAsTheLocaleDoes) {
   EXPECT_EQ(GroupedBy("C", 90177536), "90177536");
   EXPECT_EQ(GroupedBy("no_SUCH.locale", 90177536), "90177536");
   if (DecimalSeparatorOf("de_DE.UTF-8") == ".") GTEST_SKIP() << "de_DE.UTF-8 is not generated here";
   EXPECT_EQ(GroupedBy("de_DE.UTF-8", 90177536), "90.177.536");
   EXPECT_EQ(GroupedBy("en_US.UTF-8", 2147483647), "2,147,483,647");
   setenv("LC_ALL", "de_DE.UTF-8", 1);
-  EXPECT_EQ(GroupedByUser(1048576), "1.048.576");
+  EXPECT_EQ(GroupedCount(1048576, UserNumberFormat()), "1.048.576");
   setenv("LC_ALL", "C", 1);
-  EXPECT_EQ(GroupedByUser(1048576), "1048576");
+  EXPECT_EQ(GroupedCount(1048576, UserNumberFormat()), "1048576");
 }
 #else
 // The user's regional setting, read anew each time; the test puts the one it
@@ -77,6 +84,15 @@ TEST(DecimalSeparator, FollowsTheUsersRegionalSetting) {
   EXPECT_EQ(UserDecimalSeparator(), "\xD9\xAB");
   set(L",,");
   EXPECT_EQ(UserDecimalSeparator(), ".");
+  // Windows' grouping setting, as the count beside the fields takes it.
+  const auto set_grouping = [&](const wchar_t* thousand, const wchar_t* grouping) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"sThousand", REG_SZ, thousand,
+                    static_cast<DWORD>((wcslen(thousand) + 1) * sizeof(wchar_t)));
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"sGrouping", REG_SZ, grouping,
+                    static_cast<DWORD>((wcslen(grouping) + 1) * sizeof(wchar_t)));
+  };
+  set_grouping(L".", L"3;0");
+  EXPECT_EQ(GroupedCount(90177536, UserNumberFormat()), "90.177.536");
   if (had) {
     set(saved);
   } else {

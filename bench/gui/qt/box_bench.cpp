@@ -11,16 +11,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "gui/qt/error_box.h"
 #include "gui/qt/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  heron::TForm1* form = nullptr;
-  heron::TForm1 window([&](const heron::Exception& error) {
-    heron::ShowErrorBox(form, QStringLiteral("heron"), error);
-  });
-  form = &window;
+  heron::TForm1 window(QStringLiteral("heron"));
   window.show();
   window.Edit1->setText(QString(1 << 20, QChar('7')) + QStringLiteral("x"));
   window.Edit2->setText(QStringLiteral("2"));

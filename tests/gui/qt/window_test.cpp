@@ -16,8 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/long_run.h"
-#include "gui/qt/error_box.h"
+#include "core/run.h"
 #include "gui/qt/main_window.h"
 #include "gui/qt/translations.h"
 
@@ -128,9 +127,7 @@ class WindowTest : public QObject {
 
   void init() {
     shown.clear();
-    form = std::make_unique<TForm1>([this](const heron::Exception& error) {
-      heron::ShowErrorBox(form.get(), QStringLiteral("heron"), error);
-    });
+    form = std::make_unique<TForm1>(QStringLiteral("heron"));
     form->setDecimalSeparator(",");
     form->show();
     form->placeOnScreen();

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "gui/win32/main_window.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -78,7 +80,7 @@ class Program {
     }
     WaitForInputIdle(process_.hProcess, 10000);
     const bool found = WaitUntil([this] {
-      main_ = FindWindowW(L"HeronForm", L"Wurzel nach Heron von Alexandria");
+      main_ = FindWindowW(heron::kFormClass, L"Wurzel nach Heron von Alexandria");
       return main_ != nullptr && IsWindowVisible(main_);
     });
     if (found) Foreground();
@@ -101,8 +103,15 @@ class Program {
   }
 
   HWND main() const { return main_; }
-  HWND Edit(int n) const { return GetDlgItem(main_, 100 + n); }
-  HWND Button(int n) const { return GetDlgItem(main_, 200 + n); }
+  // Edit1 to Edit4 and BitBtn1 to BitBtn3 by their numbers.
+  HWND Edit(int n) const {
+    return GetDlgItem(main_,
+                      heron::ControlId(heron::design::ControlOf(heron::design::kFields[n - 1])));
+  }
+  HWND Button(int n) const {
+    return GetDlgItem(main_,
+                      heron::ControlId(heron::design::ControlOf(heron::design::kButtons[n - 1])));
+  }
   HWND Focus() const {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
@@ -408,7 +417,7 @@ void TestProgress(Program& p) {
   Fill(p, L"-2", L"0");  // wanders for some hundred million loops
   Key(VK_RETURN);
   HWND progress = nullptr;
-  CHECK(WaitUntil([&] { return (progress = p.Find(L"HeronProgress")) != nullptr; }));
+  CHECK(WaitUntil([&] { return (progress = p.Find(heron::kProgressClass)) != nullptr; }));
   if (progress == nullptr) return;
   CHECK_TEXT(TextOf(progress), L"heron");
   HWND label = FindWindowExW(progress, nullptr, L"Static", nullptr);
@@ -420,7 +429,7 @@ void TestProgress(Program& p) {
   HWND cancel = FindWindowExW(progress, nullptr, L"Button", nullptr);
   CHECK_TEXT(TextOf(cancel), L"Abbrechen");
   PostMessageW(cancel, BM_CLICK, 0, 0);
-  CHECK(WaitUntil([&] { return p.Find(L"HeronProgress") == nullptr; }));
+  CHECK(WaitUntil([&] { return p.Find(heron::kProgressClass) == nullptr; }));
   Settle();
   CHECK(p.Find(L"#32770") == nullptr);  // a cancel shows no box
   CHECK_TEXT(TextOf(p.Edit(1)), L"-2");
@@ -430,9 +439,9 @@ void TestProgress(Program& p) {
 
   // Escape cancels it too.
   Key(VK_RETURN);
-  CHECK(WaitUntil([&] { return p.Find(L"HeronProgress") != nullptr; }));
+  CHECK(WaitUntil([&] { return p.Find(heron::kProgressClass) != nullptr; }));
   Key(VK_ESCAPE);
-  CHECK(WaitUntil([&] { return p.Find(L"HeronProgress") == nullptr; }));
+  CHECK(WaitUntil([&] { return p.Find(heron::kProgressClass) == nullptr; }));
   CHECK_TEXT(TextOf(p.Edit(3)), L"1,41");
 }
 

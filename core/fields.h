@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace heron {
+
+// The four edit fields: the radicand, the places, the root and the loop
+// count.
+enum class Field { Edit1, Edit2, Edit3, Edit4 };
+
+// What the commands need of a window: its four field texts and a close
+// request.
+class Fields {
+ public:
+  virtual ~Fields() = default;
+  virtual std::string text(Field field) const = 0;
+  virtual void setText(Field field, std::string_view text) = 0;
+  virtual void requestClose() = 0;
+};
+
+// Fields without a window.
+class FieldTexts : public Fields {
+ public:
+  std::string text(Field field) const override { return texts_[Index(field)]; }
+  void setText(Field field, std::string_view text) override { texts_[Index(field)] = text; }
+  void requestClose() override { ++close_requests_; }
+  int closeRequests() const { return close_requests_; }
+
+ private:
+  static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+  std::array<std::string, 4> texts_;
+  int close_requests_ = 0;
+};
+
+}  // namespace heron

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The window's behaviour without a window: which command each button runs,
+// one command at a time, the long run with its progress and cancel, the
+// button that Enter would press, the decimal separator in force and the
+// errors that leave a command. Each window binds a Form to its controls
+// through a FormView and only draws.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/command_runner.h"
+#include "core/design.h"
+#include "core/fields.h"
+#include "core/keys.h"
+#include "core/number_format.h"
+#include "core/run.h"
+
+namespace heron {
+
+// What a window does for its form, besides the four field texts and the
+// close request.
+class FormView : public Fields {
+ public:
+  // A modal box captioned with the title, with the stop icon and one OK
+  // button, showing `box.shown` and keeping `box.text` reachable where the
+  // two differ. It may return before the box is closed where the window keeps
+  // the box modal by itself.
+  virtual void showError(const ErrorBox& box) = 0;
+  // The progress display, modal while it is open. Opening it may hold the
+  // window's own loop until closeProgress.
+  virtual void openProgress(std::string_view text) = 0;
+  virtual void updateProgress(std::string_view text) = 0;
+  virtual void closeProgress() = 0;
+  // The button that Enter would press gets the default frame; the others
+  // lose it.
+  virtual void showDefaultButton(design::Button button) = 0;
+  // Runs `task` on the window's thread after what it handles now. Called
+  // from any thread.
+  virtual void post(std::function<void()> task) = 0;
+};
+
+class Form {
+ public:
+  using ReadFormat = std::function<NumberFormat()>;
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  // Reads the number format at once. `plain` shows a message where not even
+  // an error box can be shown.
+  Form(FormView& view, StartRun start_run, ReadFormat read_format,
+       CommandRunner::PlainMessage plain = nullptr, Clock clock = std::chrono::steady_clock::now);
+  // Cancels a run still going.
+  ~Form();
+
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // A button pressed, by a click or a key: runs its command, unless one runs
+  // already.
+  void press(design::Button button);
+  // A key the window received, with the button that has the focus, if one
+  // has it. True when the key is the form's and goes no further.
+  bool keyPressed(const Keystroke& stroke, std::optional<design::Button> focused);
+  // The focus moved: to a button, or elsewhere.
+  void focusChanged(std::optional<design::Button> focused);
+  // The system announced a change of its settings: the number format is
+  // read again and takes effect with the next command.
+  void settingsChanged();
+  // The progress display's cancel: its button, Escape, its close box.
+  void cancelRun();
+
+  // A command or a long run is under way.
+  bool busy() const { return runner_.running() || run_ != nullptr; }
+  const NumberFormat& numberFormat() const { return format_; }
+  void setNumberFormat(NumberFormat format) { format_ = std::move(format); }
+
+ private:
+  void clear();
+  void compute();
+  void end();
+  void onProgress(std::uint64_t run);
+  void onEnded(std::uint64_t run, const RunOutcome& outcome);
+  void openProgress();
+  std::string progressText() const;
+  void endRun();
+  void finish(const RunOutcome& outcome);
+
+  FormView& view_;
+  StartRun start_run_;
+  ReadFormat read_format_;
+  Clock clock_;
+  CommandRunner runner_;
+  NumberFormat format_;
+  std::optional<design::Button> default_button_;
+
+  // The long run under way, if any, and what it needs at its end.
+  std::unique_ptr<RunWorker> run_;
+  std::uint64_t run_number_ = 0;  // events of an earlier run are ignored
+  std::string run_separator_;
+  bool run_negative_ = false;
+  std::chrono::steady_clock::time_point run_started_;
+  bool progress_open_ = false;
+  std::chrono::steady_clock::time_point progress_shown_;
+};
+
+}  // namespace heron

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The program's own texts, other than the window's captions, which are part
+// of its design. Every window and tool takes them from here.
+
+#include <string>
+#include <string_view>
+
+namespace heron::texts {
+
+// The error reports' messages.
+inline constexpr std::string_view kZeroDivide = "Gleitkommadivision durch Null";
+inline constexpr std::string_view kOverflow = "Gleitkommaüberlauf";
+inline constexpr std::string_view kInvalidOp = "Ungültige Gleitkommaoperation";
+// After the quoted text that a conversion refuses.
+inline constexpr std::string_view kNotAFloat = "ist kein gültiger Gleitkommawert";
+inline constexpr std::string_view kNotAnInteger = "ist kein gültiger Integerwert";
+inline constexpr std::string_view kNoRealRoot = "Eine negative Zahl hat keine reelle Wurzel";
+inline constexpr std::string_view kPrecisionUnreachable =
+    "Die gewünschte Genauigkeit ist nicht erreichbar: die Näherung kommt nicht mehr weiter";
+inline constexpr std::string_view kAborted = "Vorgang abgebrochen";
+inline constexpr std::string_view kOutOfMemory = "Zu wenig Arbeitsspeicher";
+
+// The caption of the box of an error that ends the program, and its message
+// for an error that has no text of its own.
+inline constexpr std::string_view kApplicationError = "Anwendungsfehler";
+
+// Start-up failures, shown in that box or printed after its caption.
+inline constexpr std::string_view kNoDisplay =
+    "Keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.";
+inline constexpr std::string_view kWindowSystemFails =
+    "Das Fenstersystem lässt sich nicht starten: ";
+inline constexpr std::string_view kWindowNotCreated = "Das Fenster lässt sich nicht anlegen.";
+
+// The progress window's button.
+inline constexpr std::string_view kCancel = "Abbrechen";
+
+// The progress window's text, with the loop count as the user reads it.
+std::string ProgressText(std::string_view loops);
+
+// What `heron --help` prints: the program, then the keys of the window as
+// the key rules and the design give them, then the options.
+std::string UsageText();
+
+}  // namespace heron::texts

@@ -1,0 +1,9 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
+#pragma once
+
+/* The identifiers of the program's resources and of the progress window's
+   controls, for the resource script and the code alike. */
+
+#define IDD_PROGRESS 100
+#define IDC_PROGRESS_TEXT 1001
+#define IDC_PROGRESS_BAR 1002

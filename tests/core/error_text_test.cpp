@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/error_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace heron {
+namespace {
+
+TEST(ErrorBoxText, AppendsAPeriodOnlyAfterCharactersAboveIt) {
+  EXPECT_EQ(ErrorBoxText(""), "");
+  EXPECT_EQ(ErrorBoxText("Ende."), "Ende.");
+  EXPECT_EQ(ErrorBoxText("Wert"), "Wert.");
+  EXPECT_EQ(ErrorBoxText("1"), "1.");
+  EXPECT_EQ(ErrorBoxText("Gleitkommaüberlauf"), "Gleitkommaüberlauf.");
+  EXPECT_EQ(ErrorBoxText("Fuß"), "Fuß.");
+  EXPECT_EQ(ErrorBoxText("'%s'"), "'%s'");
+  for (const char* unchanged : {"(a)", "a,", "a ", "a-", "a\n", "a!"}) {
+    EXPECT_EQ(ErrorBoxText(unchanged), unchanged);
+  }
+  EXPECT_EQ(ErrorBoxText("a/"), "a/.");  // "/" is the first code above "."
+}
+
+TEST(ShortenedForBox, KeepsShortTextsAndCutsLongOnesAroundAnEllipsis) {
+  EXPECT_EQ(ShortenedForBox("'abc' ist kein gültiger Gleitkommawert."),
+            "'abc' ist kein gültiger Gleitkommawert.");
+  const std::string exactly(360, 'x');
+  EXPECT_EQ(ShortenedForBox(exactly).find("\u2026"), std::string::npos);
+  // Characters, not bytes: 400 umlauts keep 300 and 60 of them, whole.
+  std::string umlauts;
+  for (int i = 0; i < 400; ++i) umlauts += i < 300 ? "ä" : "ö";
+  const std::string shown = ShortenedForBox(umlauts);
+  const std::size_t ellipsis = shown.find(" \u2026 ");
+  ASSERT_NE(ellipsis, std::string::npos);
+  std::string head = shown.substr(0, ellipsis);
+  std::string tail = shown.substr(ellipsis + std::string(" \u2026 ").size());
+  for (std::string* part : {&head, &tail}) {
+    for (std::size_t at; (at = part->find("\u200B")) != std::string::npos;) part->erase(at, 3);
+  }
+  EXPECT_EQ(head, umlauts.substr(0, 600));
+  EXPECT_EQ(tail, std::string(umlauts.end() - 120, umlauts.end()));
+}
+
+TEST(ShortenedForBox, BreaksRunsWithoutBlanksEvery80Characters) {
+  const std::string shown = ShortenedForBox(std::string(200, '7') + " " + std::string(80, '8'));
+  EXPECT_EQ(shown, std::string(80, '7') + "\u200B" + std::string(80, '7') + "\u200B" +
+                       std::string(40, '7') + " " + std::string(80, '8'));
+}
+
+}  // namespace
+}  // namespace heron
