@@ -17,3 +17,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${HERON_QEMU} -L /usr/${HERON_TRIPLET})
+
+# A build with Qt takes Qt's host tools (moc and the others) from this
+# machine's own Qt, in this machine's multiarch directory.
+if(QT_HOST_PATH AND NOT QT_HOST_PATH_CMAKE_DIR)
+  execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
+                  OUTPUT_VARIABLE heron_build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(QT_HOST_PATH_CMAKE_DIR ${QT_HOST_PATH}/lib/${heron_build_multiarch}/cmake)
+endif()

@@ -45,11 +45,17 @@ display_packages=(xvfb xauth xdotool imagemagick x11-utils)
 windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 googletest)
 
-# apt's own words are kept and shown only when it fails.
+# apt's own words are kept and shown only when it fails, or, with
+# HERON_APT_REPORT set, what it set up. Another apt run that holds the lock
+# (a new machine's own updates, say) is waited for, up to ten minutes.
 apt_quietly() {
   local log
   log=$(mktemp)
-  if as_root env DEBIAN_FRONTEND=noninteractive apt-get "$@" >"$log" 2>&1; then
+  if as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
+    if [[ -n ${HERON_APT_REPORT:-} ]] && grep -qE '^(Setting up|Unpacking) ' "$log"; then
+      echo "installed or upgraded:"
+      grep -E '^(Setting up|Unpacking) ' "$log" | sed -E 's/^(Setting up|Unpacking) /  /; s/ \(.*//' | sort -u
+    fi
     rm -f "$log"
     return 0
   fi
@@ -97,6 +103,26 @@ ensure_locales() {
 # and without offering to install .NET or a browser engine.
 use_wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# The program's version, which the CMake project holds.
+project_version() {
+  sed -n 's/^project(heron VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
+# A value of a configure preset's cache, such as HERON_TRIPLET.
+preset_variable() {  # PRESET NAME
+  cmake --preset "$1" -N 2>/dev/null | sed -n "s/^  $2=\"\(.*\)\"\$/\1/p"
+}
+
+# The time of the last commit, for what must be the same in every build of
+# it; the newest file's time without git.
+commit_time() {
+  if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git log -1 --format=%ct
+  else
+    find . -path ./build -prune -o -type f -printf '%T@\n' | sort -n | tail -1 | cut -d. -f1
+  fi
 }
 
 # Configures and builds a preset of CMakePresets.json; more arguments go to

@@ -3,20 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <charconv>
 #include <iomanip>
-#include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/case_names.h"
+#include "tests/case_table.h"
 
 namespace heron {
 namespace {
-
-constexpr std::int32_t kMaxPlaces = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMinPlaces = std::numeric_limits<std::int32_t>::min();
 
 // The fault of a run, or nothing when it gives a root.
 std::optional<Fault> FaultOf(double radicand, std::int32_t places,
@@ -29,41 +28,69 @@ std::optional<Fault> FaultOf(double radicand, std::int32_t places,
   return std::nullopt;
 }
 
-struct EndingCase {
+// The cases of tests/data/heron.tsv, which the case runner answers as whole
+// commands: the radicand's text (every one a double's shortest decimal, or
+// one with no more digits than a double identifies), the places and then
+// either the root's shortest decimal or the error of the fault.
+struct TableCase {
+  std::string line;
   double radicand;
   std::int32_t places;
-  double root;
-  std::int32_t loops;
+  std::optional<Fault> fault;
+  double root = 0;
+  std::int32_t loops = 0;
 };
 
-void PrintTo(const EndingCase& c, std::ostream* out) {
-  *out << std::setprecision(17) << "radicand " << c.radicand << " at " << c.places << " places";
+void PrintTo(const TableCase& c, std::ostream* out) {
+  *out << "radicand " << c.line.substr(0, c.line.find('\t')) << " at " << c.places << " places";
 }
 
-class HeronEnds : public testing::TestWithParam<EndingCase> {};
+double ParseDouble(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
-TEST_P(HeronEnds, GivesTheRoundedRootAndLoopCount) {
-  const EndingCase& c = GetParam();
+Fault FaultOfMessage(const std::string& message) {
+  if (message == "Ungültige Gleitkommaoperation.") return Fault::kInvalidOp;
+  if (message == "Gleitkommaüberlauf.") return Fault::kOverflow;
+  if (message == "Gleitkommadivision durch Null.") return Fault::kZeroDivide;
+  return Fault::kNeverEnds;
+}
+
+std::vector<TableCase> LoadHeronTable() {
+  std::vector<TableCase> cases;
+  for (const testing_cases::CaseLine& c : testing_cases::LoadCaseTable("heron")) {
+    const std::vector<std::string>& columns = c.columns;
+    TableCase row{c.line, ParseDouble(columns.at(0)), std::stoi(columns.at(1)), std::nullopt};
+    if (columns.at(3) == "ok") {
+      row.loops = std::stoi(columns.at(5));
+      row.root = ParseDouble(columns.at(6));
+    } else {
+      row.fault = FaultOfMessage(columns.at(4));
+    }
+    cases.push_back(row);
+  }
+  return cases;
+}
+
+class HeronTable : public testing::TestWithParam<TableCase> {};
+
+TEST_P(HeronTable, GivesTheRootAndLoopCountOrTheFault) {
+  const TableCase& c = GetParam();
+  if (c.fault) {
+    EXPECT_EQ(FaultOf(c.radicand, c.places), c.fault);
+    return;
+  }
   const HeronResult result = HeronRoot(c.radicand, c.places);
   // Exact to the bit: the rounding chains must not be shortened.
   EXPECT_EQ(result.root, c.root) << std::hexfloat << result.root << " vs " << c.root;
   EXPECT_EQ(result.loops, c.loops);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeronEnds,
-    testing::Values(
-        EndingCase{2, 0, 1, 1}, EndingCase{2, -5, 1, 1}, EndingCase{2, 2, 1.41, 3},
-        EndingCase{2, 3, 1.4140000000000001, 3}, EndingCase{2, 10, 1.4142135624, 4},
-        EndingCase{2, 15, 1.4142135623730951, 5}, EndingCase{2.25, 0, 1, 1},
-        EndingCase{2.25, 1, 1.5, 2}, EndingCase{0.25, 0, 0, 1}, EndingCase{0.25, 1, 0.5, 2},
-        EndingCase{1, 0, 1, 1}, EndingCase{1, 18, 1, 1}, EndingCase{0, 0, 0, 2},
-        EndingCase{-0.0, 0, 0, 2}, EndingCase{0, 2, 0, 8}, EndingCase{0, 322, 0, 1072},
-        EndingCase{9, 0, 3, 3}, EndingCase{5, kMinPlaces, 2, 2}, EndingCase{100, 17, 10, 8},
-        EndingCase{1E20, 8, 10000000000, 38}, EndingCase{2E20, 5, 14142135623.730951, 38},
-        EndingCase{5E30, 0, 2236067977499790, 56},
-        EndingCase{709.0629474609602, 14, 26.628235905913108, 9}, EndingCase{-0.01, 0, 0, 2}),
-    testing_cases::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, HeronTable, testing::ValuesIn(LoadHeronTable()),
+                         testing_cases::CaseName());
 
 TEST(HeronRoot, LoopCountsGrowWithTheLogarithm) {
   EXPECT_EQ(HeronRoot(1E-10, 5).loops, 17);
@@ -81,26 +108,6 @@ TEST(HeronRoot, RadicandOneEndsAfterOneLoopAtEveryPlaceCountUpTo18) {
   }
 }
 
-void ExpectFault(Fault fault, double radicand, std::int32_t places) {
-  EXPECT_EQ(FaultOf(radicand, places), fault) << radicand << " at " << places;
-}
-
-TEST(HeronRoot, RaisesTheArithmeticFaultsAtTheirSteps) {
-  ExpectFault(Fault::kInvalidOp, 1, 19);  // the scaled value 1E19 + 0.5 is beyond 64 bits
-  ExpectFault(Fault::kInvalidOp, 100, 18);
-  ExpectFault(Fault::kInvalidOp, 1E20, 9);
-  ExpectFault(Fault::kInvalidOp, 1, 308);
-  ExpectFault(Fault::kOverflow, 1, 309);  // the 309th multiplication by 10
-  ExpectFault(Fault::kInvalidOp, 4, 307);
-  ExpectFault(Fault::kOverflow, 4, 308);
-  ExpectFault(Fault::kInvalidOp, 1E200, 0);  // both sides 1E100, beyond the cut
-  ExpectFault(Fault::kInvalidOp, 0, 323);    // 0 divided by 0 in loop 1075
-  ExpectFault(Fault::kInvalidOp, -0.0, 400);
-  ExpectFault(Fault::kInvalidOp, 0, kMaxPlaces);
-  ExpectFault(Fault::kZeroDivide, -1, 0);
-  ExpectFault(Fault::kZeroDivide, -1, kMaxPlaces);
-}
-
 TEST(HeronRoot, ZeroAt323PlacesFailsOnlyInLoop1075) {
   HeronOptions options;
   options.max_loops = 1074;
@@ -108,33 +115,6 @@ TEST(HeronRoot, ZeroAt323PlacesFailsOnlyInLoop1075) {
   options.max_loops = 1075;
   EXPECT_EQ(FaultOf(0, 323, options), Fault::kInvalidOp);
 }
-
-struct NeverEnding {
-  double radicand;
-  std::int32_t places;
-};
-
-void PrintTo(const NeverEnding& c, std::ostream* out) {
-  *out << std::setprecision(17) << "radicand " << c.radicand << " at " << c.places << " places";
-}
-
-class HeronNeverEnds : public testing::TestWithParam<NeverEnding> {};
-
-// Decided by a repeated pair of sides long before the loop limit.
-TEST_P(HeronNeverEnds, RaisesNeverEnds) {
-  EXPECT_EQ(FaultOf(GetParam().radicand, GetParam().places), Fault::kNeverEnds);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeronNeverEnds,
-    testing::Values(NeverEnding{2, 16}, NeverEnding{2, kMaxPlaces}, NeverEnding{2E20, 6},
-                    NeverEnding{1E31, 0}, NeverEnding{1E300, 0}, NeverEnding{1E300, 10},
-                    NeverEnding{std::numeric_limits<double>::max(), 0},
-                    NeverEnding{709.0629474609602, 15}, NeverEnding{4, 324},
-                    NeverEnding{4, kMaxPlaces}, NeverEnding{1, kMaxPlaces}, NeverEnding{-3, 0},
-                    NeverEnding{-3, kMaxPlaces},
-                    NeverEnding{std::numeric_limits<double>::denorm_min(), kMaxPlaces}),
-    testing_cases::CaseName());
 
 TEST(HeronRoot, WanderingNegativeRadicandStopsAtTheLoopLimit) {
   HeronOptions options;
