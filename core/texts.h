@@ -33,8 +33,9 @@ inline constexpr std::string_view kWindowSystemFails =
     "Das Fenstersystem lässt sich nicht starten: ";
 inline constexpr std::string_view kWindowNotCreated = "Das Fenster lässt sich nicht anlegen.";
 
-// The progress window's button.
+// The progress window's button, and the error box's.
 inline constexpr std::string_view kCancel = "Abbrechen";
+inline constexpr std::string_view kOk = "OK";
 
 // The progress window's text, with the loop count as the user reads it.
 std::string ProgressText(std::string_view loops);

@@ -43,7 +43,7 @@ display_packages=(xvfb xauth xdotool imagemagick x11-utils)
 # The Windows program, cross-built and run under wine; googletest brings the
 # sources its tests are built from.
 windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 googletest)
+  wine wine64 fonts-wine googletest)
 
 # apt's own words are kept and shown only when it fails, or, with
 # HERON_APT_REPORT set, what it set up. Another apt run that holds the lock
@@ -99,10 +99,13 @@ ensure_locales() {
   as_root locale-gen >/dev/null || return 1
 }
 
-# Runs wine in the prefix DIR from here on (made at the first start), quiet,
-# and without offering to install .NET or a browser engine.
+# Runs wine in the prefix DIR from here on, made by scripts/wine-prefix if it
+# is not yet one: quiet, without offering to install .NET or a browser
+# engine, and with the fonts a Windows PC has rather than this machine's.
 use_wine_prefix() {
+  scripts/wine-prefix "$1"
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export FONTCONFIG_FILE=$PWD/scripts/wine-fonts.conf
 }
 
 # The program's version, which the CMake project holds.

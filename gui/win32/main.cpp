@@ -42,8 +42,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     } else {
       // The show value the program was started with: normal, maximised or
       // minimised.
-      ShowWindow(Form1.handle(), show);
-      UpdateWindow(Form1.handle());
+      Form1.Show(show);
       MSG message;
       while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (Form1.PreTranslate(message)) continue;

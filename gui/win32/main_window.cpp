@@ -5,6 +5,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/keys.h"
@@ -18,8 +19,10 @@
 namespace heron {
 namespace {
 
-// Posted to the window when the form has handed it a task.
+// Posted to the main window when the form has handed it a task, and to the
+// application window to pass its activation on.
 constexpr UINT kPosted = WM_APP + 1;
+constexpr UINT kActivateLast = WM_APP + 2;
 
 COLORREF ToColorRef(design::Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
@@ -91,6 +94,7 @@ TForm1::TForm1(HINSTANCE instance, std::wstring title)
 
 TForm1::~TForm1() {
   if (window_ != nullptr) DestroyWindow(window_);
+  if (application_ != nullptr) DestroyWindow(application_);
   DeleteObject(window_font_);
   DeleteObject(label_font_);
   DeleteObject(background_);
@@ -115,14 +119,107 @@ bool TForm1::Create() {
   progress.cbWndExtra = DLGWINDOWEXTRA;
   progress.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   progress.lpszClassName = kProgressClass;
-  if (RegisterClassExW(&form) == 0 || RegisterClassExW(&progress) == 0) return false;
+  WNDCLASSEXW application = form;
+  application.lpfnWndProc = ApplicationProc;
+  application.hbrBackground = nullptr;
+  application.lpszClassName = kApplicationClass;
+  if (RegisterClassExW(&form) == 0 || RegisterClassExW(&progress) == 0 ||
+      RegisterClassExW(&application) == 0) {
+    return false;
+  }
 
+  // The application window: captioned with the title and carrying the icon,
+  // of no size, so that only its taskbar button shows. It owns the main
+  // window, which therefore has no button of its own.
+  CreateWindowExW(0, kApplicationClass, title_.c_str(),
+                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                  GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                  nullptr, nullptr, instance_, this);
+  if (application_ == nullptr) return false;
   // The outer rectangle of the design, whatever the density.
   CreateWindowExW(0, kFormClass, ToWide(design::kCaption).c_str(),
                   WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
                   design::kPosition.x, design::kPosition.y, design::kOuterSize.width,
-                  design::kOuterSize.height, nullptr, nullptr, instance_, this);
+                  design::kOuterSize.height, application_, nullptr, instance_, this);
   return window_ != nullptr;
+}
+
+void TForm1::Show(int show) {
+  switch (show) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+      // Only the taskbar button; restoring it shows the window as designed.
+      ShowWindow(application_, SW_SHOWMINNOACTIVE);
+      return;
+    default:
+      ShowWindow(application_, SW_SHOWNOACTIVATE);
+      ShowWindow(window_, show);
+      UpdateWindow(window_);
+  }
+}
+
+LRESULT CALLBACK TForm1::ApplicationProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+    form->application_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, w, l);
+  try {
+    return form->HandleApplication(message, w, l);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// The taskbar button acts on the program as on one window: restoring shows
+// the main window again, minimising hides it, closing closes it.
+LRESULT TForm1::HandleApplication(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      switch (w & 0xFFF0) {
+        case SC_RESTORE: {
+          const LRESULT result = DefWindowProcW(application_, message, w, l);
+          if (window_ != nullptr) {
+            ShowWindow(window_, SW_SHOW);
+            PostMessageW(application_, kActivateLast, 0, 0);
+          }
+          return result;
+        }
+        case SC_MINIMIZE:
+          if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+          break;
+        case SC_CLOSE:
+          if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+          return 0;
+        default:
+          break;
+      }
+      break;
+    case WM_CLOSE:
+      if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_ACTIVATE:
+      // The program's active window is the main window or its box.
+      if (LOWORD(w) != WA_INACTIVE && !IsIconic(application_)) {
+        PostMessageW(application_, kActivateLast, 0, 0);
+      }
+      return 0;
+    case kActivateLast: {
+      HWND last = GetLastActivePopup(application_);
+      if (last == application_) last = window_;
+      if (last != nullptr && IsWindowVisible(last) && IsWindowEnabled(last)) {
+        SetForegroundWindow(last);
+      }
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(application_, message, w, l);
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -215,6 +312,14 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_VSCROLL:
       Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(w));
       return 0;
+    case WM_SYSCOMMAND:
+      // Minimised, the program is its taskbar button alone.
+      if ((w & 0xFFF0) == SC_MINIMIZE) {
+        ShowWindow(window_, SW_HIDE);
+        ShowWindow(application_, SW_MINIMIZE);
+        return 0;
+      }
+      break;
     case WM_SETTINGCHANGE:
       // Any change of the settings may be the separator's.
       form_.settingsChanged();
@@ -285,7 +390,8 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item) {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool enabled = (item.itemState & ODS_DISABLED) == 0;
   if (default_button_ && design::ControlOf(*default_button_) == *control) {
-    FrameRect(dc, &frame, GetSysColorBrush(COLOR_WINDOWFRAME));
+    // Dark against the button face, as a default push button's frame.
+    FrameRect(dc, &frame, GetSysColorBrush(COLOR_WINDOWTEXT));
     InflateRect(&frame, -1, -1);
   }
   DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
@@ -451,9 +557,175 @@ void TForm1::setText(Field field, std::string_view text) {
 // After the command, so that the window is not destroyed under it.
 void TForm1::requestClose() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
-// A modal box captioned with the title, with the stop icon and one OK button.
+namespace {
+
+// The box's text while it is open, for Ctrl+C.
+const std::string* copied_text = nullptr;
+
+void CopyToClipboard(HWND owner, const std::string& text) {
+  const std::wstring wide = ToWide(text);
+  if (!OpenClipboard(owner)) return;
+  EmptyClipboard();
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t))) {
+    auto* target = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, target);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
+// Ctrl+C in the box copies its whole text, as in a message box.
+LRESULT CALLBACK BoxKeys(int code, WPARAM w, LPARAM l) {
+  const auto* message = reinterpret_cast<const MSG*>(l);
+  if (code == MSGF_DIALOGBOX && copied_text != nullptr && message->message == WM_KEYDOWN &&
+      message->wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
+    try {
+      CopyToClipboard(GetAncestor(message->hwnd, GA_ROOT), *copied_text);
+    } catch (const std::exception&) {
+    }
+    return 1;
+  }
+  return CallNextHookEx(nullptr, code, w, l);
+}
+
+}  // namespace
+
+// A modal box owned by the application window, captioned with the title,
+// with the stop icon and one OK button; the program's windows take no input
+// meanwhile. It fits the screen, and Ctrl+C copies the whole text, also of a
+// shortened one.
 void TForm1::showError(const ErrorBox& box) {
-  MessageBoxW(window_, ToWide(box.shown).c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+  error_ = &box;
+  copied_text = &box.text;
+  HHOOK keys = SetWindowsHookExW(WH_MSGFILTER, BoxKeys, nullptr, GetCurrentThreadId());
+  if (window_ != nullptr) EnableWindow(window_, FALSE);
+  MessageBeep(MB_ICONHAND);
+  DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_ERROR), application_, ErrorProc,
+                  reinterpret_cast<LPARAM>(this));
+  if (keys != nullptr) UnhookWindowsHookEx(keys);
+  copied_text = nullptr;
+  error_ = nullptr;
+  if (window_ != nullptr) EnableWindow(window_, TRUE);
+}
+
+namespace {
+
+// Text for a multi-line edit control: its lines end in "\r\n".
+std::wstring ForEditControl(std::string_view text) {
+  std::wstring wide;
+  for (wchar_t c : ToWide(text)) {
+    if (c == L'\n') wide.push_back(L'\r');
+    wide.push_back(c);
+  }
+  return wide;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK TForm1::ErrorProc(HWND dialog, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, l);
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  if (form == nullptr || form->error_ == nullptr) return FALSE;
+  try {
+    switch (message) {
+      case WM_INITDIALOG: {
+        const ErrorBox& box = *form->error_;
+        SetWindowTextW(dialog, form->title_.c_str());
+        SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_SETICON,
+                            reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_HAND)), 0);
+        SetDlgItemTextW(dialog, IDOK, ToWide(texts::kOk).c_str());
+        SetDlgItemTextW(dialog, IDC_ERROR_TEXT, ForEditControl(box.shown).c_str());
+        form->LayOutErrorBox(dialog);
+        SetFocus(GetDlgItem(dialog, IDOK));
+        return FALSE;  // the focus is set
+      }
+      case WM_COMMAND:
+        // OK, Enter, Space, Escape and the close box alike. The main window
+        // takes input again before the box goes, so that it is the one
+        // activated.
+        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {
+          if (form->window_ != nullptr) EnableWindow(form->window_, TRUE);
+          EndDialog(dialog, IDOK);
+          return TRUE;
+        }
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception&) {
+    if (form->window_ != nullptr) EnableWindow(form->window_, TRUE);
+    EndDialog(dialog, IDOK);
+  }
+  return FALSE;
+}
+
+// The box as high as its text needs, within the screen: the resource gives
+// the widths and margins, the text its height.
+void TForm1::LayOutErrorBox(HWND dialog) {
+  const auto rect_of = [dialog](int id) {
+    RECT r;
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  RECT units{0, 0, 4, 8};  // a character's width and height in pixels
+  MapDialogRect(dialog, &units);
+  const int gap = units.bottom;
+  MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+  GetMonitorInfoW(MonitorFromWindow(window_ ? window_ : dialog, MONITOR_DEFAULTTONEAREST),
+                  &monitor);
+  const RECT work = monitor.rcWork;
+
+  HWND text = GetDlgItem(dialog, IDC_ERROR_TEXT);
+  const RECT text_rect = rect_of(IDC_ERROR_TEXT);
+  const int length = GetWindowTextLengthW(text);
+  std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(text, shown.data(), length + 1);
+  HDC dc = GetDC(text);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+  // As wide as a line of the text needs, at most the resource's width.
+  constexpr UINT kFormat = DT_CALCRECT | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS;
+  RECT line{0, 0, 0, 0};
+  DrawTextW(dc, shown.c_str(), length, &line, kFormat | DT_SINGLELINE);
+  const int width =
+      std::min<int>(text_rect.right - text_rect.left, static_cast<int>(line.right) + units.right);
+  RECT needed{0, 0, width, 0};
+  DrawTextW(dc, shown.c_str(), length, &needed, kFormat | DT_WORDBREAK);
+  SelectObject(dc, old);
+  ReleaseDC(text, dc);
+  const RECT ok_rect = rect_of(IDOK);
+  const int ok_height = ok_rect.bottom - ok_rect.top;
+  // What the rest of the box takes, frame and caption included.
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+  const int rest = (frame.bottom - frame.top) + text_rect.top + gap + ok_height + gap;
+  const int most = (work.bottom - work.top) - rest;
+  const int text_height =
+      std::max<int>(units.bottom, std::min<int>(static_cast<int>(needed.bottom) + 2, most));
+  if (needed.bottom + 2 > most) {  // too long even so: the text scrolls
+    SetWindowLongW(text, GWL_STYLE, GetWindowLongW(text, GWL_STYLE) | WS_VSCROLL);
+  }
+  int y = text_rect.top;
+  SetWindowPos(text, nullptr, text_rect.left, y, width, text_height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  y += text_height + gap;
+  RECT client;
+  GetClientRect(dialog, &client);
+  const int ok_width = ok_rect.right - ok_rect.left;
+  const int client_width = std::max<int>(text_rect.left + width + (client.right - text_rect.right),
+                                         ok_width + 2 * text_rect.left);
+  SetWindowPos(GetDlgItem(dialog, IDOK), nullptr, (client_width - ok_width) / 2, y, 0, 0,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  RECT outer{0, 0, client_width, y + ok_height + gap};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+  const int outer_width = outer.right - outer.left;
+  const int outer_height = outer.bottom - outer.top;
+  SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - outer_width) / 2,
+               work.top + (work.bottom - work.top - outer_height) / 2, outer_width, outer_height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Modal: until the run ends or the user cancels it, the window takes no

@@ -21,7 +21,9 @@ inline constexpr int kFirstControlId = 100;
 constexpr int ControlId(design::Control control) {
   return kFirstControlId + static_cast<int>(design::IndexOf(control));
 }
-// The window classes of the main window and the progress window.
+// The window classes: the application window, which gives the program its
+// one taskbar button, the main window and the progress window.
+inline constexpr wchar_t kApplicationClass[] = L"HeronApplication";
 inline constexpr wchar_t kFormClass[] = L"HeronForm";
 inline constexpr wchar_t kProgressClass[] = L"HeronProgress";
 
@@ -36,9 +38,13 @@ class TForm1 : public FormView {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // Creates the window and its controls, hidden; false when that fails.
+  // Creates the application window and the main window with its controls,
+  // hidden; false when that fails.
   bool Create();
   HWND handle() const { return window_; }
+  // Shows the program with the show value it was started with: the main
+  // window normal or maximised, or, minimised, only the taskbar button.
+  void Show(int show);
 
   // The window's share of the message loop: the key rules and Tab. True when
   // the message is handled and goes no further.
@@ -61,9 +67,13 @@ class TForm1 : public FormView {
   void post(std::function<void()> task) override;
 
  private:
+  static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM w, LPARAM l);
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
   static INT_PTR CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM w, LPARAM l);
+  static INT_PTR CALLBACK ErrorProc(HWND dialog, UINT message, WPARAM w, LPARAM l);
+  LRESULT HandleApplication(UINT message, WPARAM w, LPARAM l);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+  void LayOutErrorBox(HWND dialog);
 
   void Layout(UINT dpi);
   void Paint();
@@ -80,6 +90,7 @@ class TForm1 : public FormView {
 
   HINSTANCE instance_;
   std::wstring title_;
+  HWND application_ = nullptr;  // hidden; owns the main window and every box
   HWND window_ = nullptr;
   std::array<HWND, design::kControlCount> controls_{};  // none for the labels
   HFONT window_font_ = nullptr;
@@ -91,6 +102,7 @@ class TForm1 : public FormView {
   std::optional<design::Button> default_button_;
   HWND progress_ = nullptr;  // while it is open
   std::wstring progress_text_;
+  const ErrorBox* error_ = nullptr;  // while its box is open
   std::mutex posted_mutex_;
   std::deque<std::function<void()>> posted_;
   Form form_;  // last: what it posts needs the queue above

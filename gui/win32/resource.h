@@ -7,3 +7,9 @@
 #define IDD_PROGRESS 100
 #define IDC_PROGRESS_TEXT 1001
 #define IDC_PROGRESS_BAR 1002
+
+/* The error box: its icon and its message, where a message box has its
+   text. */
+#define IDD_ERROR 101
+#define IDC_ERROR_ICON 1011
+#define IDC_ERROR_TEXT 0xFFFF

@@ -38,9 +38,9 @@ int failures = 0;
     }                                                                                             \
   } while (false)
 
-// Waits until `done` holds, for five seconds at most.
-bool WaitUntil(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + 5s;
+// Waits until `done` holds, for five seconds at most, or as long as given.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::steady_clock::duration limit = 5s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(20ms);
@@ -69,9 +69,14 @@ class Program {
  public:
   explicit Program(std::wstring path) : path_(std::move(path)) {}
 
-  bool Start() {
+  // Starts the program, with a show value as "start /min" or "start /max"
+  // gives one; true once its window is up (its taskbar button alone, for a
+  // minimised start).
+  bool Start(WORD show = SW_SHOWNORMAL) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = show;
     std::wstring command = L"\"" + path_ + L"\"";
     if (!CreateProcessW(path_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process_)) {
@@ -79,11 +84,14 @@ class Program {
       return false;
     }
     WaitForInputIdle(process_.hProcess, 10000);
-    const bool found = WaitUntil([this] {
+    const bool minimised = show == SW_SHOWMINNOACTIVE || show == SW_SHOWMINIMIZED;
+    const bool found = WaitUntil([this, minimised] {
       main_ = FindWindowW(heron::kFormClass, L"Wurzel nach Heron von Alexandria");
+      application_ = main_ != nullptr ? GetWindow(main_, GW_OWNER) : nullptr;
+      if (minimised) return application_ != nullptr && IsIconic(application_);
       return main_ != nullptr && IsWindowVisible(main_);
     });
-    if (found) Foreground();
+    if (found && !minimised) Foreground();
     return found;
   }
 
@@ -103,6 +111,7 @@ class Program {
   }
 
   HWND main() const { return main_; }
+  HWND application() const { return application_; }
   // Edit1 to Edit4 and BitBtn1 to BitBtn3 by their numbers.
   HWND Edit(int n) const {
     return GetDlgItem(main_,
@@ -151,7 +160,14 @@ class Program {
   std::wstring path_;
   PROCESS_INFORMATION process_{};
   HWND main_ = nullptr;
+  HWND application_ = nullptr;
 };
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
 
 // Key presses as the keyboard sends them, with the modifiers held.
 void Keys(std::initializer_list<WORD> held, WORD key) {
@@ -172,11 +188,38 @@ void Keys(std::initializer_list<WORD> held, WORD key) {
 }
 void Key(WORD key) { Keys({}, key); }
 
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) text = chars;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// What an error box showed besides its text.
+struct BoxSeen {
+  std::wstring caption;
+  HWND owner = nullptr;
+  RECT frame{};
+  bool main_enabled = true;
+};
+
 // Reads the open error box of the program and closes it with its button.
-std::wstring TakeErrorBox(Program& program, std::wstring* caption = nullptr) {
+std::wstring TakeErrorBox(Program& program, BoxSeen* seen = nullptr,
+                          std::chrono::steady_clock::duration limit = 5s) {
   HWND box = nullptr;
-  if (!WaitUntil([&] { return (box = program.Find(L"#32770")) != nullptr; })) return L"(no box)";
-  if (caption != nullptr) *caption = TextOf(box);
+  if (!WaitUntil([&] { return (box = program.Find(L"#32770")) != nullptr; }, limit)) {
+    return L"(no box)";
+  }
+  if (seen != nullptr) {
+    seen->caption = TextOf(box);
+    seen->owner = GetWindow(box, GW_OWNER);
+    GetWindowRect(box, &seen->frame);
+    seen->main_enabled = IsWindowEnabled(program.main()) != FALSE;
+  }
   std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
   // One button only, OK; posted, since the box holds its own loop.
   CHECK(GetDlgItem(box, IDOK) != nullptr);
@@ -250,6 +293,27 @@ void TestLayout(Program& p) {
   CHECK(GetPixel(dc, 150, 40) == RGB(192, 220, 192));
   ReleaseDC(p.main(), dc);
   CHECK(p.FocusOn(p.Edit(1)));
+
+  // The taskbar's button is the application window's: hidden from sight,
+  // captioned with the title, owning the main window.
+  HWND application = p.application();
+  CHECK(application != nullptr);
+  CHECK_TEXT(ClassOf(application), L"HeronApplication");
+  CHECK_TEXT(TextOf(application), L"heron");
+  RECT app{};
+  GetWindowRect(application, &app);
+  CHECK(app.right - app.left <= 1 && app.bottom - app.top <= 1);
+  CHECK(GetWindow(application, GW_OWNER) == nullptr);
+
+  // Enter's button has a frame dark against the button face.
+  const RECT compute = ClientRectOf(p.Button(2), p.main());
+  HDC window = GetDC(p.main());
+  const COLORREF frame = GetPixel(window, compute.left, compute.top + 16);
+  ReleaseDC(p.main(), window);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+  std::printf("default frame %06lx, face %06lx\n", frame, face);
+  CHECK(brightness(frame) + 3 * 96 < brightness(face));
 }
 
 // Presses Tab until the control has the focus.
@@ -360,9 +424,12 @@ void TestErrors(Program& p) {
   CHECK(Shows(p, L"1,41", L"3"));
   Fill(p, L"abc", L"2");
   Key(VK_RETURN);
-  std::wstring caption;
-  CHECK_TEXT(TakeErrorBox(p, &caption), L"'abc' ist kein gültiger Gleitkommawert.");
-  CHECK_TEXT(caption, L"heron");
+  BoxSeen seen;
+  CHECK_TEXT(TakeErrorBox(p, &seen), L"'abc' ist kein gültiger Gleitkommawert.");
+  CHECK_TEXT(seen.caption, L"heron");
+  // Owned by the application window, with the main window taking no input.
+  CHECK(seen.owner == p.application());
+  CHECK(!seen.main_enabled);
   Fill(p, L"2", L"");
   Key(VK_RETURN);
   CHECK_TEXT(TakeErrorBox(p), L"'' ist kein gültiger Integerwert.");
@@ -385,6 +452,34 @@ void TestErrors(Program& p) {
   CHECK(shown.size() < 1000);
   CHECK(shown.find(L"\u2026") != std::wstring::npos);
   CHECK(shown.ends_with(L"7x' ist kein gültiger Gleitkommawert."));
+
+  // A long text gives a box that fits the screen, and Ctrl+C in it copies
+  // the whole message. (Under wine an edit control takes time that grows with
+  // the square of its text, some seconds for 32768 characters; the Qt window's
+  // test and the form's take a megabyte.)
+  const std::wstring longer(1 << 15, L'9');
+  SetText(p.Edit(1), longer + L"x");
+  CHECK(SendMessageW(p.Edit(1), WM_GETTEXTLENGTH, 0, 0) == (1 << 15) + 1);
+  Key(VK_RETURN);
+  HWND box = nullptr;
+  CHECK(WaitUntil([&] { return (box = p.Find(L"#32770")) != nullptr; }, 60s));
+  if (box != nullptr) {
+    RECT frame;
+    GetWindowRect(box, &frame);
+    std::printf("the box of 32768 digits: %ld by %ld\n", frame.right - frame.left,
+                frame.bottom - frame.top);
+    CHECK(frame.left >= 0 && frame.top >= 0);
+    CHECK(frame.right <= GetSystemMetrics(SM_CXSCREEN));
+    CHECK(frame.bottom <= GetSystemMetrics(SM_CYSCREEN));
+    const std::wstring whole = L"'" + longer + L"x' ist kein gültiger Gleitkommawert.";
+    CHECK(TextOf(GetDlgItem(box, 0xFFFF)).size() < 1000);
+    SetForegroundWindow(box);
+    Keys({VK_CONTROL}, 'C');
+    CHECK(WaitUntil([&] { return ClipboardText() == whole; }));
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    CHECK(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+  }
+  CHECK(p.FocusOn(p.Edit(1)));
 }
 
 // What the system sends every window when the regional settings change.
@@ -488,6 +583,32 @@ void TestDensity(const std::wstring& heron) {
   CHECK(dense.Ended() == 0);
 }
 
+// "start /min" leaves the taskbar button alone, and restoring it shows the
+// window as designed; the button minimises and closes the program as one
+// window; "start /max" opens it maximised.
+void TestTaskbar(const std::wstring& heron) {
+  Program minimised(heron);
+  CHECK(minimised.Start(SW_SHOWMINNOACTIVE));
+  CHECK(!IsWindowVisible(minimised.main()));
+  PostMessageW(minimised.application(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  CHECK(WaitUntil([&] { return IsWindowVisible(minimised.main()) != FALSE; }));
+  RECT outer;
+  GetWindowRect(minimised.main(), &outer);
+  CHECK(Same(outer, 242, 114, 425, 266));
+  CHECK(minimised.FocusOn(minimised.Edit(1)));
+  PostMessageW(minimised.main(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  CHECK(WaitUntil([&] { return IsIconic(minimised.application()) != FALSE; }));
+  CHECK(!IsWindowVisible(minimised.main()));
+  PostMessageW(minimised.application(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  CHECK(minimised.Ended() == 0);
+
+  Program maximised(heron);
+  CHECK(maximised.Start(SW_SHOWMAXIMIZED));
+  CHECK(IsZoomed(maximised.main()));
+  PostMessageW(maximised.main(), WM_CLOSE, 0, 0);
+  CHECK(maximised.Ended() == 0);
+}
+
 std::wstring WindowsPath(const char* path) {
   std::wstring wide;
   for (const char* c = path; *c != '\0'; ++c)
@@ -502,6 +623,7 @@ int main(int argc, char** argv) {
     std::printf("usage: heron-window-test HERON.EXE\n");
     return 2;
   }
+  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes, also when killed
   const std::wstring heron = WindowsPath(argv[1]);
   SetSeparator(L",");
 
@@ -548,6 +670,7 @@ int main(int argc, char** argv) {
   CHECK(ended.Ended() == 0);
 
   TestDensity(heron);
+  TestTaskbar(heron);
 
   std::printf(failures == 0 ? "all passed\n" : "%d failed\n", failures);
   return failures == 0 ? 0 : 1;
