@@ -105,7 +105,7 @@ ensure_locales() {
 use_wine_prefix() {
   scripts/wine-prefix "$1"
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  export FONTCONFIG_FILE=$PWD/scripts/wine-fonts.conf
+  export FONTCONFIG_FILE=$PWD/tests/gui/win32/wine-fonts.conf
 }
 
 # The program's version, which the CMake project holds.

@@ -1,24 +1,33 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: for the current user, without administrator rights,
-; into %LOCALAPPDATA%\Programs\Heron, with a Start menu entry, an entry in the
-; list of installed programs and an uninstaller; /S installs and uninstalls
-; without questions. makensis -DVERSION=... -DBIN=... -DLICENSE=... -DOUT=...
+; The Windows installer. By default for the current user, without
+; administrator rights, into %LOCALAPPDATA%\Programs\Heron; with /AllUsers
+; for every user of the PC, into Program Files\Heron, asking for
+; administrator rights then. Either way with a Start menu entry, an entry in
+; the list of installed programs and an uninstaller; /S installs and
+; uninstalls without questions. It speaks German on a German Windows and
+; English elsewhere. makensis -DVERSION=... -DBIN=... -DLICENSE=... -DICON=...
+; -DOUT=... -DSIZE_KB=...
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
+; No file times in the installer, so that one commit gives the same bytes.
+SetDateSave off
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "WinMessages.nsh"
 
 !define PRODUCT "Wurzel nach Heron"
 !define PUBLISHER "Heron Maintainers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.heron"
+!define WINDOW_CLASS "HeronForm"
 
 Name "${PRODUCT}"
 OutFile "${OUT}"
 InstallDir "$LOCALAPPDATA\Programs\Heron"
-InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
@@ -41,17 +50,66 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "GNU General Public License, version 3 
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; German first: the program itself speaks German.
 !insertmacro MUI_LANGUAGE "German"
 !insertmacro MUI_LANGUAGE "English"
 
+LangString ProgramRuns ${LANG_GERMAN} "${PRODUCT} läuft noch. Schließen Sie das Programm und wählen Sie dann $\"Wiederholen$\". $\"Ignorieren$\" entfernt es beim nächsten Start von Windows."
+LangString ProgramRuns ${LANG_ENGLISH} "${PRODUCT} is still running. Close it, then choose $\"Retry$\". $\"Ignore$\" removes it when Windows starts next."
+LangString RemovedAtRestart ${LANG_GERMAN} "${PRODUCT} wird beim nächsten Start von Windows vollständig entfernt."
+LangString RemovedAtRestart ${LANG_ENGLISH} "${PRODUCT} will be removed completely when Windows starts next."
+LangString CannotClose ${LANG_GERMAN} "${PRODUCT} läuft noch und lässt sich nicht beenden; nichts wurde entfernt."
+LangString CannotClose ${LANG_ENGLISH} "${PRODUCT} is still running and cannot be closed; nothing was removed."
+
+Var AllUsers
+
+; The language of the Windows user interface: German for every German
+; variant, English for any other.
+!macro ChooseLanguage
+  System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+  IntOp $0 $0 & 0x3FF
+  ${If} $0 = 0x07
+    StrCpy $LANGUAGE ${LANG_GERMAN}
+  ${Else}
+    StrCpy $LANGUAGE ${LANG_ENGLISH}
+  ${EndIf}
+!macroend
+
+; /AllUsers on the command line: for every user, with administrator rights.
+!macro ChooseUsers UN
+  ${GetParameters} $1
+  ClearErrors
+  ${GetOptions} $1 "/AllUsers" $2
+  ${If} ${Errors}
+    StrCpy $AllUsers 0
+    SetShellVarContext current
+  ${Else}
+    StrCpy $AllUsers 1
+    UserInfo::GetAccountType
+    Pop $3
+    ${If} $3 != "Admin"
+      ${If} ${Silent}
+        ; Elevation needs a person to agree.
+        SetErrorLevel 740
+        Quit
+      ${EndIf}
+      ExecShell "runas" "$EXEPATH" "$1"
+      Quit
+    ${EndIf}
+    SetShellVarContext all
+    !if "${UN}" == ""
+      StrCpy $INSTDIR "$PROGRAMFILES64\Heron"
+    !endif
+  ${EndIf}
+!macroend
+
 Function .onInit
-  SetShellVarContext current
-  !insertmacro MUI_LANGDLL_DISPLAY
+  !insertmacro ChooseLanguage
+  !insertmacro ChooseUsers ""
 FunctionEnd
 
 Function un.onInit
-  SetShellVarContext current
+  !insertmacro ChooseLanguage
+  !insertmacro ChooseUsers "un"
 FunctionEnd
 
 Section "Heron"
@@ -61,23 +119,65 @@ Section "Heron"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\heron.exe" "" "$INSTDIR\heron.exe" 0
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\heron.exe,0"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+  ${If} $AllUsers = 1
+    StrCpy $0 " /AllUsers"
+  ${Else}
+    StrCpy $0 ""
+  ${EndIf}
+  ; SHCTX is HKLM for every user, HKCU for the current one.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\heron.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"$0'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S$0'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
+; The program must not stay behind: while it runs its file cannot go. Asked,
+; the user closes it, or has it removed at the next start of Windows, or
+; stops the uninstall. Silent, the uninstaller closes it, or fails with
+; exit code 5 and removes nothing.
+Function un.RemoveProgram
+  StrCpy $R0 0  ; the attempts at closing it
+  ${Do}
+    ClearErrors
+    Delete "$INSTDIR\heron.exe"
+    ${IfNot} ${Errors}
+      Return
+    ${EndIf}
+    ${If} ${Silent}
+      ${If} $R0 >= 20
+        SetErrorLevel 5
+        Abort "$(CannotClose)"
+      ${EndIf}
+      IntOp $R0 $R0 + 1
+      FindWindow $0 "${WINDOW_CLASS}"
+      ${If} $0 <> 0
+        SendMessage $0 ${WM_CLOSE} 0 0
+      ${EndIf}
+      Sleep 500
+    ${Else}
+      MessageBox MB_ABORTRETRYIGNORE|MB_ICONEXCLAMATION "$(ProgramRuns)" IDRETRY again IDIGNORE later
+      SetErrorLevel 5
+      Abort
+      later:
+      Delete /REBOOTOK "$INSTDIR\heron.exe"
+      MessageBox MB_OK|MB_ICONINFORMATION "$(RemovedAtRestart)"
+      Return
+      again:
+    ${EndIf}
+  ${Loop}
+FunctionEnd
+
 Section "Uninstall"
-  Delete "$INSTDIR\heron.exe"
+  Call un.RemoveProgram
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
+  RMDir /REBOOTOK "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

@@ -8,7 +8,7 @@ set -euo pipefail
 source=$1 prefix=$2
 "$source/scripts/wine-prefix" "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export FONTCONFIG_FILE=$source/scripts/wine-fonts.conf
+export FONTCONFIG_FILE=$source/tests/gui/win32/wine-fonts.conf
 status=0
 wine "$3" "$4" || status=$?
 wineserver -k 2>/dev/null || true
