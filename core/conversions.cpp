@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "core/errors.h"
 #include "core/texts.h"
@@ -63,6 +64,25 @@ std::size_t ScanDigits(std::string_view text, std::size_t i, std::uint64_t& valu
 bool SeparatorAt(std::string_view text, std::size_t i, std::string_view separator) {
   if (separator.size() == 1) return i < text.size() && text[i] == separator[0];
   return !separator.empty() && text.substr(i).starts_with(separator);
+}
+
+// The 18 significant digits of a positive double, exactly and ties to even, as
+// "d.ddddddddddddddddde±x". Where the standard library cannot write doubles
+// (libc++ 13, in the browser's build), the C library's printf does, and the
+// decimal point it takes from the locale is put back to ".".
+const char* ScientificDigits(double value, std::array<char, 32>& buffer) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                       std::chars_format::scientific, 17)
+      .ptr;
+#else
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.17e", value);
+  char* const end = buffer.data() + std::max(length, 0);
+  char* const point = buffer.data() + 1;
+  char* const fraction = std::find_if(point, end, IsDigit);  // past a point of any length
+  *point = '.';
+  return std::copy(fraction, end, point + 1);
+#endif
 }
 
 }  // namespace
@@ -175,9 +195,7 @@ std::string FloatToText(double value, std::string_view separator) {
 
   // Exactly 18 significant digits, ties to even: "d.ddddddddddddddddde±x".
   std::array<char, 32> buffer;
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                 std::chars_format::scientific, 17)
-                       .ptr;
+  const char* end = ScientificDigits(std::fabs(value), buffer);
   std::array<char, 18> digits;
   digits[0] = buffer[0];
   std::copy(buffer.begin() + 2, buffer.begin() + 19, digits.begin() + 1);

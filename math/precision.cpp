@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "math/bits.h"
 #include "math/precision.h"
 
 #include <bit>
@@ -21,7 +22,7 @@ struct Parts {
 };
 
 Parts Split(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = bits >> 63 != 0;
   const int biased = static_cast<int>(bits >> 52 & 0x7FF);
   std::uint64_t significand = bits & detail::kFractionBits;

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "math/bits.h"
+
 // The error-free transformations need every double operation rounded once,
 // to a double: no wider intermediate results (x87 arithmetic on 32-bit x86,
 // which -msse2 -mfpmath=sse avoids).
@@ -45,11 +47,11 @@ constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
 
 // The spacing of doubles at |value|, for a normal value.
 inline double Ulp(double value) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) & kExponentBits) * 0x1p-52;
+  return BitCast<double>(BitCast<std::uint64_t>(value) & kExponentBits) * 0x1p-52;
 }
 
 inline bool PowerOfTwo(double value) {
-  return (std::bit_cast<std::uint64_t>(value) & kFractionBits) == 0;
+  return (BitCast<std::uint64_t>(value) & kFractionBits) == 0;
 }
 
 // The rounding error of sum = x + y, exactly (TwoSum).
@@ -73,6 +75,35 @@ inline bool Decided(double rounded, double error) {
   const bool even_units = !PowerOfTwo(rounded);
   return (error == 0) | (even_units & clear);
 }
+
+#if defined(__wasm__) || defined(HERON_NO_FMA)
+// Without a fused multiply-add (WebAssembly has none, and a library's would
+// be slow) the remainder of a quotient comes from Dekker's exact product:
+// each factor split into two halves of at most 26 bits (Veltkamp), whose
+// products are exact. It holds where nothing nears the ends of the range.
+inline constexpr double kSplitCeiling = 0x1p995;
+inline constexpr double kSplitFloor = 0x1p-900;
+
+inline void SplitHalves(double value, double& high, double& low) {
+  const double scaled = value * 134217729.0;  // 2^27 + 1
+  high = scaled - (scaled - value);
+  low = value - high;
+}
+
+// a - quotient * b exactly, for the rounded quotient of a / b. Its product
+// lies so near a that a - product is exact, and so is the whole, which a
+// double holds.
+inline double Remainder(double a, double quotient, double b) {
+  const double product = quotient * b;
+  double quotient_high, quotient_low, b_high, b_low;
+  SplitHalves(quotient, quotient_high, quotient_low);
+  SplitHalves(b, b_high, b_low);
+  const double error =
+      ((quotient_high * b_high - product) + quotient_high * b_low + quotient_low * b_high) +
+      quotient_low * b_low;
+  return (a - product) - error;
+}
+#endif
 
 // Above this floor halves, units and the thresholds made of them stay normal
 // doubles, so that they are exact or nearly so.
@@ -104,10 +135,18 @@ inline double Quotient(double a, double b) {
   // when it has one.
   // A unit of the quotient times the divisor is exact where it is normal.
   const double unit_times_divisor = detail::Ulp(quotient) * std::fabs(b);
+#if defined(__wasm__) || defined(HERON_NO_FMA)
+  const bool in_range =
+      (size >= detail::kNormalFloor) & (size < detail::kSplitCeiling) &
+      (std::fabs(a) >= detail::kSplitFloor) & (std::fabs(a) < detail::kSplitCeiling) &
+      (std::fabs(b) < detail::kSplitCeiling) & (unit_times_divisor >= detail::kNormalFloor);
+  const double remainder = detail::Remainder(a, quotient, b);
+#else
   const bool in_range = (size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
                         (std::fabs(a) >= detail::kNormalFloor) &
                         (unit_times_divisor >= detail::kNormalFloor);
   const double remainder = std::fma(-quotient, b, a);
+#endif
   const bool clear = std::fabs(remainder) < unit_times_divisor * (0.5 - 0x1p-10);
   const bool even_units = !detail::PowerOfTwo(quotient);
   if (in_range & ((remainder == 0) | (even_units & clear))) return quotient;

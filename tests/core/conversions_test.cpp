@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "math/bits.h"
 #include "core/conversions.h"
 
 #include <gtest/gtest.h>
@@ -90,8 +91,8 @@ TEST_P(HardRadicands, RoundOnceTo64BitsAndAgainWhenStored) {
   const Extended value = TextToFloat(c.text, ",");
   EXPECT_EQ(value.significand, c.significand) << std::hex << value.significand;
   EXPECT_EQ(value.exponent, c.exponent);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundToDouble(value)),
-            std::bit_cast<std::uint64_t>(c.stored))
+  EXPECT_EQ(BitCast<std::uint64_t>(RoundToDouble(value)),
+            BitCast<std::uint64_t>(c.stored))
       << std::hexfloat << RoundToDouble(value) << " instead of " << c.stored;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "math/bits.h"
 #include "math/precision.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/reference/extended_ops.h"
@@ -12,7 +13,7 @@
 namespace {
 
 bool Same(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return heron::BitCast<std::uint64_t>(a) == heron::BitCast<std::uint64_t>(b);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact operations of the precision model: against the 80-bit type where
 // there is one, and on cases built to need the exact slow path everywhere.
+#include "math/bits.h"
 #include "math/precision.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();
 
 bool Same(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
 }
 
 // Cases whose first rounding lands on, or next to, a midpoint between
@@ -127,7 +128,7 @@ TEST(Precision, AgreesWithThe80BitTypeEverywhere) {
   std::mt19937_64 random(1216);
   auto any = [&] {
     const std::uint64_t bits = random() & 0x7FEFFFFFFFFFFFFF;  // finite, positive
-    return std::bit_cast<double>(bits | (random() & 1) << 63);
+    return BitCast<double>(bits | (random() & 1) << 63);
   };
   auto near = [&](double v) {  // within a few units, or a few thousand
     const int steps = static_cast<int>(random() % 9) - 4;

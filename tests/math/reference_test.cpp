@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "math/bits.h"
 #include "math/heron.h"
 #include "tests/reference/exact_model.h"
 
@@ -101,7 +102,7 @@ TEST(HeronRoot, AgreesWithTheExactModelOnThousandsOfCases) {
     const std::uint64_t mantissa = random() & ((std::uint64_t{1} << 52) - 1);
     const int biased =
         min_exponent + static_cast<int>(random() % (max_exponent - min_exponent + 1));
-    return std::bit_cast<double>(static_cast<std::uint64_t>(biased) << 52 | mantissa);
+    return BitCast<double>(static_cast<std::uint64_t>(biased) << 52 | mantissa);
   };
   for (int i = 0; i < 3000; ++i) {
     double radicand = 0;
