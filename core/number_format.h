@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/grouping.h"
 
@@ -16,6 +17,12 @@ struct NumberFormat {
   std::string group_separator;
   std::string group_sizes;  // as GroupDigits takes them
 };
+
+// The format that a locale's samples show: its decimal separator, as the
+// setting of one, and the grouping of a long integer written by it, such as
+// "1.234.567.890" or "1,23,45,67,890". No grouping where the integer has no
+// separator.
+NumberFormat NumberFormatFromSamples(std::string_view decimal, std::string_view grouped_integer);
 
 inline std::string GroupedCount(std::int64_t value, const NumberFormat& format) {
   return GroupDigits(value, format.group_separator, format.group_sizes);

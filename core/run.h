@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/commands.h"
 #include "math/heron.h"
@@ -56,5 +58,12 @@ using StartRun =
 // The computation of a run, on the worker's side: `progress` as HeronRoot
 // takes it.
 RunOutcome ComputeOutcome(const ComputeInputs& inputs, HeronOptions options);
+
+// The inputs and the outcome as text, for a worker that takes messages:
+// exact to the bit. Nothing for a text that is none of them.
+std::string EncodeInputs(const ComputeInputs& inputs);
+std::optional<ComputeInputs> DecodeInputs(std::string_view text);
+std::string EncodeOutcome(const RunOutcome& outcome);
+std::optional<RunOutcome> DecodeOutcome(std::string_view text);
 
 }  // namespace heron

@@ -37,6 +37,15 @@ inline constexpr std::string_view kWindowNotCreated = "Das Fenster lässt sich n
 inline constexpr std::string_view kCancel = "Abbrechen";
 inline constexpr std::string_view kOk = "OK";
 
+// The page's own: its window's frame, the error box's whole text, the end.
+inline constexpr std::string_view kMinimise = "Minimieren";
+inline constexpr std::string_view kMaximise = "Maximieren";
+inline constexpr std::string_view kRestore = "Wiederherstellen";
+inline constexpr std::string_view kClose = "Schließen";
+inline constexpr std::string_view kDetails = "Details";
+inline constexpr std::string_view kEnded = "Das Programm ist beendet.";
+inline constexpr std::string_view kStartAgain = "Neu starten";
+
 // The progress window's text, with the loop count as the user reads it.
 std::string ProgressText(std::string_view loops);
 

@@ -5,6 +5,7 @@
 // its conversion must give.
 
 #include <charconv>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -49,13 +50,9 @@ inline std::vector<RadicandCase> LoadRadicandCases() {
       std::from_chars(columns[1].data() + 2, columns[1].data() + columns[1].size(), c.significand,
                       16);
       std::from_chars(columns[2].data(), columns[2].data() + columns[2].size(), c.exponent);
-      std::string stored(columns[3]);
-      const bool negative = stored.starts_with('-');
-      if (negative) stored.erase(0, 1);
-      if (stored.starts_with("0x")) stored.erase(0, 2);
-      std::from_chars(stored.data(), stored.data() + stored.size(), c.stored,
-                      stored == "inf" ? std::chars_format::general : std::chars_format::hex);
-      if (negative) c.stored = -c.stored;
+      // A hexadecimal float or "inf", which the C library reads in the C
+      // locale the suites run in.
+      c.stored = std::strtod(std::string(columns[3]).c_str(), nullptr);
     } else {
       throw std::runtime_error("malformed case: " + line.substr(0, 80));
     }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 #include <iomanip>
 #include <optional>
 #include <ostream>
@@ -45,11 +45,10 @@ void PrintTo(const TableCase& c, std::ostream* out) {
   *out << "radicand " << c.line.substr(0, c.line.find('\t')) << " at " << c.places << " places";
 }
 
+// The C library's reading, in the C locale the suite runs in.
 double ParseDouble(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return std::strtod(text.c_str(), nullptr);
 }
 
 Fault FaultOfMessage(const std::string& message) {

@@ -13,14 +13,26 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
+#elif !defined(__EMSCRIPTEN__)
 #include "platform/posix/locale_format.h"
+#else
+#include "core/separator.h"
 #endif
 
 namespace heron {
 namespace {
 
-#ifndef _WIN32
+#ifdef __EMSCRIPTEN__
+// Under node, as in a browser, the format is the language's of Intl.
+TEST(NumberFormat, IsTheBrowserLanguages) {
+  const NumberFormat format = UserNumberFormat();
+  EXPECT_TRUE(IsSingleCharacter(format.decimal_separator)) << format.decimal_separator;
+  std::string digits = GroupedCount(1234567890, format);
+  std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+  EXPECT_EQ(digits, "1234567890");
+  EXPECT_FALSE(format.group_separator.empty());
+}
+#elif !defined(_WIN32)
 TEST(DecimalSeparator, ComesFromTheLocaleOrIsAPoint) {
   EXPECT_EQ(DecimalSeparatorOf("C"), ".");
   EXPECT_EQ(DecimalSeparatorOf("no_SUCH.locale"), ".");

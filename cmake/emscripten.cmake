@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The WebAssembly build: emscripten's own toolchain file, wherever em-config
+# says emscripten lives (/usr/share/emscripten for Debian's).
+execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE HERON_EMSCRIPTEN_ROOT
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+include(${HERON_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)

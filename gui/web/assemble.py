@@ -1,0 +1,108 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Assembles the page from its files and the module.
+
+usage: assemble.py --module heron-core.js --pages DIR --icon heron.svg
+                   --font DejaVuSansCondensed.ttf --version V --out DIR
+
+Writes OUT/site/ (the files to put on any web server) and OUT/heron.html
+(one self-contained file: the module, the worker, the font and the pictures
+inlined, for file://). The font ships as a subset of the stand-in font of
+the design, its Latin letters and the punctuation the program writes. One
+set of inputs gives the same bytes.
+"""
+
+import argparse
+import base64
+import hashlib
+import json
+import os
+import re
+import shutil
+
+from fontTools import subset
+
+parser = argparse.ArgumentParser()
+for option in ("module", "pages", "icon", "font", "version", "out"):
+    parser.add_argument(f"--{option}", required=True)
+args = parser.parse_args()
+
+site = os.path.join(args.out, "site")
+shutil.rmtree(site, ignore_errors=True)
+os.makedirs(site)
+source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def read(path, mode="r"):
+    with open(path, mode, **({"encoding": "utf-8"} if mode == "r" else {})) as file:
+        return file.read()
+
+
+def write(path, content):
+    with open(path, "w" if isinstance(content, str) else "wb",
+              **({"encoding": "utf-8", "newline": "\n"} if isinstance(content, str) else {})) as file:
+        file.write(content)
+
+
+# The font: what the page's texts and a user's typing in Latin letters need.
+characters = list(range(0x20, 0x7F)) + list(range(0xA0, 0x180)) + [
+    0x200B, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026,
+    0x202F, 0x2030, 0x20AC, 0x2212]
+options = subset.Options()
+options.flavor = "woff2"
+options.layout_features = []
+options.hinting = False
+options.desubroutinize = True
+options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+font = subset.load_font(args.font, options)
+subsetter = subset.Subsetter(options)
+subsetter.populate(unicodes=characters)
+subsetter.subset(font)
+subset.save_font(font, os.path.join(site, "heron-sans.woff2"), options)
+
+for name in ("heron.html", "index.html", "page.js", "worker.js", "heron.css",
+             "manifest.webmanifest"):
+    shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
+shutil.copyfile(args.module, os.path.join(site, "heron-core.js"))
+shutil.copyfile(args.icon, os.path.join(site, "heron.svg"))
+shutil.copyfile(os.path.join(source, "LICENSE"), os.path.join(site, "LICENSE.txt"))
+fonts_licence = "/usr/share/doc/fonts-dejavu-core/copyright"
+if os.path.exists(fonts_licence):
+    shutil.copyfile(fonts_licence, os.path.join(site, "LICENSE-fonts.txt"))
+
+# The service worker keeps every file of the site, under a name that changes
+# with them.
+files = sorted(os.listdir(site))
+digest = hashlib.sha256()
+for name in files:
+    digest.update(name.encode() + b"\0" + read(os.path.join(site, name), "rb"))
+worker = read(os.path.join(args.pages, "service-worker.js"))
+worker = worker.replace("@CACHE@", f"heron-{args.version}-{digest.hexdigest()[:16]}")
+worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+write(os.path.join(site, "service-worker.js"), worker)
+
+
+# The single file: everything inline.
+def data_url(path, kind):
+    return f"data:{kind};base64,{base64.b64encode(read(path, 'rb')).decode()}"
+
+
+def inline_script(text, **attributes):
+    if re.search(r"</script", text, re.IGNORECASE):
+        raise SystemExit("a script holds </script and cannot be inlined")
+    attributes = "".join(f' {name.replace("_", "-")}="{value}"' for name, value in attributes.items())
+    return f"<script{attributes}>\n{text}</script>\n"
+
+
+page = read(os.path.join(args.pages, "heron.html"))
+styles = read(os.path.join(args.pages, "heron.css")).replace(
+    'url("heron-sans.woff2")', f'url("{data_url(os.path.join(site, "heron-sans.woff2"), "font/woff2")}")')
+page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
+page = page.replace('href="heron.svg"', f'href="{data_url(args.icon, "image/svg+xml")}"')
+page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
+page = page.replace('<script src="page.js" defer></script>\n', "")
+scripts = (inline_script(read(args.module), type="text/plain", id="heron-core")
+           + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
+                           id="heron-worker")
+           + inline_script(read(os.path.join(args.pages, "page.js"))))
+page = page.replace("</body>", scripts + "</body>")
+write(os.path.join(args.out, "heron.html"), page)

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in a page: the form of core/ bound to the page's elements. The
+// page draws what the design says and passes on its events and texts; every
+// rule is here or below. The same module, in a Web Worker of its own,
+// computes the long runs.
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/design.h"
+#include "core/error_text.h"
+#include "core/form.h"
+#include "core/keys.h"
+#include "core/pictures.h"
+#include "core/run.h"
+#include "core/texts.h"
+#include "core/title.h"
+#include "platform/executable_path.h"
+#include "platform/number_format.h"
+
+namespace heron {
+namespace {
+
+using emscripten::val;
+
+// The worker's side: computes a run and says how far it got about every
+// kProgressInterval loops.
+// clang-format off: the body is JavaScript.
+EM_JS(void, ReportLoops, (int loops), { postMessage({progress : loops}); });
+// clang-format on
+
+std::string ComputeInWorker(const std::string& inputs) {
+  const std::optional<ComputeInputs> decoded = DecodeInputs(inputs);
+  if (!decoded) return EncodeOutcome({std::nullopt, Fault::kStopped});
+  HeronOptions options;
+  options.progress = [](std::int32_t loops) {
+    ReportLoops(loops);
+    return true;
+  };
+  return EncodeOutcome(ComputeOutcome(*decoded, options));
+}
+
+// A run in the page's worker. The page cannot wait for it; it reports what
+// the worker sends, and a cancel ends the worker, which the page replaces.
+class WorkerRun : public RunWorker {
+ public:
+  WorkerRun(val page, const ComputeInputs& inputs, RunEvents events)
+      : page_(std::move(page)), number_(++last_number_), events_(std::move(events)) {
+    runs_[number_] = this;
+    page_.call<void>("startRun", number_, EncodeInputs(inputs));
+  }
+  ~WorkerRun() override {
+    runs_.erase(number_);
+    if (!ended_) page_.call<void>("cancelRun", number_);
+  }
+
+  std::optional<RunOutcome> WaitFor(std::chrono::milliseconds) override { return std::nullopt; }
+  std::int32_t Loops() const override { return loops_; }
+  void Cancel() override {
+    if (!ended_) page_.call<void>("cancelRun", number_);
+    ended_ = true;
+  }
+
+  // What the worker of run `number` sent: "progress N", or the outcome.
+  static void Deliver(int number, const std::string& message) {
+    const auto run = runs_.find(number);
+    if (run == runs_.end() || run->second->ended_) return;
+    WorkerRun& self = *run->second;
+    if (message.starts_with("progress ")) {
+      self.loops_ = std::stoi(message.substr(9));
+      if (self.events_.progress) self.events_.progress(self.loops_);
+      return;
+    }
+    self.ended_ = true;
+    const std::optional<RunOutcome> outcome = DecodeOutcome(message);
+    if (self.events_.ended) self.events_.ended(outcome.value_or(RunOutcome{}));
+  }
+
+ private:
+  static inline int last_number_ = 0;
+  static inline std::map<int, WorkerRun*> runs_;
+
+  val page_;
+  int number_;
+  RunEvents events_;
+  std::int32_t loops_ = 0;
+  bool ended_ = false;
+};
+
+// The page's share: the elements' texts, the boxes, the default frame.
+class PageView : public FormView {
+ public:
+  explicit PageView(val page) : page_(std::move(page)) {}
+
+  std::string text(Field field) const override {
+    return page_.call<std::string>("text", std::string(design::DesignOf(field).name));
+  }
+  void setText(Field field, std::string_view text) override {
+    page_.call<void>("setText", std::string(design::DesignOf(field).name), std::string(text));
+  }
+  void requestClose() override { page_.call<void>("close"); }
+  void showError(const ErrorBox& box) override {
+    page_.call<void>("showError", box.text, box.shown);
+  }
+  void openProgress(std::string_view text) override {
+    page_.call<void>("openProgress", std::string(text));
+  }
+  void updateProgress(std::string_view text) override {
+    page_.call<void>("updateProgress", std::string(text));
+  }
+  void closeProgress() override { page_.call<void>("closeProgress"); }
+  void showDefaultButton(design::Button button) override {
+    page_.call<void>("showDefaultButton", std::string(design::DesignOf(button).name));
+  }
+  // Later, from the page's own loop: what a worker reports must not end its
+  // run while the run reports it.
+  void post(std::function<void()> task) override {
+    posted_.push_back(std::move(task));
+    page_.call<void>("post");
+  }
+  void runPosted() {
+    std::deque<std::function<void()>> tasks;
+    tasks.swap(posted_);
+    for (const std::function<void()>& task : tasks) task();
+  }
+
+  const val& page() const { return page_; }
+
+ private:
+  val page_;
+  std::deque<std::function<void()>> posted_;
+};
+
+std::optional<design::Button> ButtonNamed(const std::string& name) {
+  for (design::Button button : design::kButtons) {
+    if (design::DesignOf(button).name == name) return button;
+  }
+  return std::nullopt;
+}
+
+std::optional<design::Control> ControlNamed(const std::string& name) {
+  for (const design::ControlDesign& row : design::kControls) {
+    if (row.name == name) return row.control;
+  }
+  return std::nullopt;
+}
+
+// The last resort of the error display.
+void LogPlainly(const char* text) noexcept { emscripten_log(EM_LOG_ERROR, "%s", text); }
+
+// The form of the page, with the view it draws through.
+class Window {
+ public:
+  explicit Window(val page)
+      : view_(std::move(page)),
+        form_(
+            view_,
+            [this](const ComputeInputs& inputs, RunEvents events) -> std::unique_ptr<RunWorker> {
+              return std::make_unique<WorkerRun>(view_.page(), inputs, std::move(events));
+            },
+            UserNumberFormat, LogPlainly) {
+    form_.focusChanged(std::nullopt);
+  }
+
+  // A click, or a press the page passes on.
+  void press(const std::string& button) {
+    if (const auto pressed = ButtonNamed(button)) form_.press(*pressed);
+  }
+  // A key as the page names it (KeyboardEvent.key, and the letter of its
+  // code for a letter key): true when it is the form's, and the page does
+  // nothing else with it.
+  bool key(const std::string& key, const std::string& letter, bool shift, bool control, bool alt,
+           bool meta, bool repeat, const std::string& focused) {
+    Keystroke stroke;
+    if (key == "Enter") {
+      stroke.key = Key::kEnter;
+    } else if (key == "Escape") {
+      stroke.key = Key::kEscape;
+    } else if (key == " ") {
+      stroke.key = Key::kSpace;
+    } else if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') {
+      stroke.key = Key::kLetter;
+      stroke.letter = letter[0];
+    }
+    stroke.shift = shift;
+    stroke.control = control;
+    stroke.alt = alt;
+    stroke.meta = meta;
+    stroke.repeat = repeat;
+    return form_.keyPressed(stroke, ButtonNamed(focused));
+  }
+  void focusChanged(const std::string& focused) { form_.focusChanged(ButtonNamed(focused)); }
+  void settingsChanged() { form_.settingsChanged(); }
+  void cancelRun() { form_.cancelRun(); }
+  void runPosted() { view_.runPosted(); }
+  std::string decimalSeparator() const { return form_.numberFormat().decimal_separator; }
+
+ private:
+  PageView view_;
+  Form form_;
+};
+
+// The design, for the page to draw: the window and every control.
+val Design() {
+  val window = val::object();
+  window.set("caption", std::string(design::kCaption));
+  window.set("left", design::kPosition.x);
+  window.set("top", design::kPosition.y);
+  window.set("width", design::kOuterSize.width);
+  window.set("height", design::kOuterSize.height);
+  window.set("extentWidth", design::kControlsExtent.width);
+  window.set("extentHeight", design::kControlsExtent.height);
+  const design::Colour colour = design::kWindowColour;
+  window.set("colour", "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) +
+                           "," + std::to_string(colour.blue) + ")");
+  window.set("windowFont", design::kWindowFont.height);
+  window.set("labelFont", design::kLabelFont.height);
+  window.set("glyphSize", design::kGlyphSize);
+  window.set("glyphSpacing", design::kGlyphSpacing);
+  window.set("title", TitleFromPath(ExecutablePath("heron"), "/"));
+  val words = val::object();
+  words.set("cancel", std::string(texts::kCancel));
+  words.set("ok", std::string(texts::kOk));
+  words.set("minimise", std::string(texts::kMinimise));
+  words.set("maximise", std::string(texts::kMaximise));
+  words.set("restore", std::string(texts::kRestore));
+  words.set("close", std::string(texts::kClose));
+  words.set("details", std::string(texts::kDetails));
+  words.set("ended", std::string(texts::kEnded));
+  words.set("startAgain", std::string(texts::kStartAgain));
+  window.set("texts", words);
+  val controls = val::array();
+  for (const design::ControlDesign& row : design::kControls) {
+    val control = val::object();
+    control.set("name", std::string(row.name));
+    control.set("kind", row.kind == design::Kind::kLabel  ? "label"
+                        : row.kind == design::Kind::kEdit ? "edit"
+                                                          : "button");
+    control.set("left", row.bounds.left);
+    control.set("top", row.bounds.top);
+    control.set("width", row.bounds.width);
+    control.set("height", row.bounds.height);
+    control.set("font", row.typeface == design::Typeface::kWindow ? "W" : "L");
+    control.set("tabOrder", row.tab_order);
+    control.set("accessibleName", std::string(row.accessible_name));
+    // A caption's mnemonic: the letter after "&", shown underlined.
+    const std::string caption(row.caption);
+    const std::size_t mark = caption.find('&');
+    if (mark != std::string::npos && mark + 1 < caption.size()) {
+      control.set("before", caption.substr(0, mark));
+      control.set("mnemonic", caption.substr(mark + 1, 1));
+      control.set("after", caption.substr(mark + 2));
+      control.set("shortcut", std::string("Alt+") + design::MnemonicOf(caption));
+      control.set("glyph", static_cast<int>(row.glyph));
+    } else {
+      control.set("before", caption);
+    }
+    controls.call<void>("push", control);
+  }
+  window.set("controls", controls);
+  return window;
+}
+
+// A picture as the page draws it: its size and its RGBA bytes.
+val PictureValue(const Picture& picture) {
+  val value = val::object();
+  value.set("width", picture.width);
+  value.set("height", picture.height);
+  value.set("rgba", val(emscripten::typed_memory_view(picture.rgba.size(), picture.rgba.data()))
+                        .call<val>("slice"));
+  return value;
+}
+
+val Glyph(int glyph, bool enabled) {
+  return PictureValue(GlyphPicture(static_cast<design::Glyph>(glyph), enabled));
+}
+
+val Icon(int size) { return PictureValue(ApplicationIconPicture(size)); }
+
+// Tab and Shift+Tab: the name of the next control in tab order.
+std::string NextControl(const std::string& from, bool backwards) {
+  const std::optional<design::Control> control = ControlNamed(from);
+  return std::string(
+      design::DesignOf(NextInTabOrder(control.value_or(design::kTabOrder.back()), backwards)).name);
+}
+
+// A field entered so has its whole text selected: "keyboard", "activation"
+// or "mouse".
+bool SelectsAll(const std::string& reason) {
+  return SelectsAllOnEntry(reason == "keyboard"     ? FocusReason::kKeyboard
+                           : reason == "activation" ? FocusReason::kActivation
+                           : reason == "mouse"      ? FocusReason::kMouse
+                                                    : FocusReason::kOther);
+}
+
+std::string FocusOnOpening(const std::string& last) {
+  return std::string(design::DesignOf(FocusOnActivation(ControlNamed(last))).name);
+}
+
+}  // namespace
+}  // namespace heron
+
+EMSCRIPTEN_BINDINGS(heron) {
+  using namespace heron;
+  emscripten::class_<Window>("Window")
+      .constructor<emscripten::val>()
+      .function("press", &Window::press)
+      .function("key", &Window::key)
+      .function("focusChanged", &Window::focusChanged)
+      .function("settingsChanged", &Window::settingsChanged)
+      .function("cancelRun", &Window::cancelRun)
+      .function("runPosted", &Window::runPosted)
+      .function("decimalSeparator", &Window::decimalSeparator);
+  emscripten::function("design", &Design);
+  emscripten::function("glyph", &Glyph);
+  emscripten::function("icon", &Icon);
+  emscripten::function("nextControl", &NextControl);
+  emscripten::function("selectsAll", &SelectsAll);
+  emscripten::function("focusOnOpening", &FocusOnOpening);
+  emscripten::function("deliver", &WorkerRun::Deliver);
+  emscripten::function("computeInWorker", &ComputeInWorker);
+}

@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page draws the window that the module's design describes and binds it
+// to the module's form: it passes clicks, keys, focus and the browser's
+// announcements on, shows what the form asks, and hosts the worker that
+// computes the long runs. Every rule of the program is in the module.
+"use strict";
+
+(async () => {
+  // The module and the worker's script: inlined in the single file, beside
+  // the page on a server.
+  const inlined = (id) => document.getElementById(id)?.textContent;
+  const fetched = async (file) => (await fetch(file)).text();
+  const moduleText = inlined("heron-core") ?? (await fetched("heron-core.js"));
+  const workerText = inlined("heron-worker") ?? (await fetched("worker.js"));
+  const createHeron = new Function(`${moduleText}\nreturn createHeron;`)();
+  const heron = await createHeron();
+  const design = heron.design();
+  const words = design.texts;
+
+  const element = (tag, attributes = {}, ...children) => {
+    const made = document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes)) {
+      if (name === "style") Object.assign(made.style, value);
+      else if (name === "text") made.textContent = value;
+      else made.setAttribute(name, value);
+    }
+    made.append(...children);
+    return made;
+  };
+  const px = (value) => `${value}px`;
+
+  // A picture of the module's as a canvas.
+  const canvasOf = (picture, className) => {
+    const canvas = element("canvas", {class: className, "aria-hidden": "true"});
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const image = new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height);
+    canvas.getContext("2d").putImageData(image, 0, 0);
+    return canvas;
+  };
+
+  // The window: a frame with its title bar, and the client area with the
+  // controls at their places.
+  document.title = design.caption;
+  const form = element("div", {id: "Form1", class: "window", role: "application",
+                               "aria-label": design.caption});
+  const icon = canvasOf(heron.icon(16), "icon");
+  const minimise = element("button", {class: "box minimise", title: words.minimise,
+                                      "aria-label": words.minimise, tabindex: "-1"});
+  const maximise = element("button", {class: "box maximise", title: words.maximise,
+                                      "aria-label": words.maximise, tabindex: "-1"});
+  const closeBox = element("button", {class: "box close", title: words.close,
+                                      "aria-label": words.close, tabindex: "-1"});
+  const titleBar = element("div", {class: "title-bar"}, icon,
+                           element("span", {class: "caption", text: design.caption}),
+                           minimise, maximise, closeBox);
+  const extent = element("div", {class: "extent", style: {width: px(design.extentWidth),
+                                                          height: px(design.extentHeight)}});
+  const client = element("div", {class: "client", style: {background: design.colour}}, extent);
+  form.append(titleBar, client);
+  for (const edge of ["n", "e", "s", "w", "ne", "se", "sw", "nw"]) {
+    form.append(element("div", {class: `edge ${edge}`, "data-edge": edge}));
+  }
+
+  const controls = new Map();
+  const tabStops = [];
+  for (const control of design.controls) {
+    const place = {left: px(control.left), top: px(control.top)};
+    const font = control.font === "W" ? design.windowFont : design.labelFont;
+    let made;
+    if (control.kind === "label") {
+      made = element("span", {class: "label", style: {...place, fontSize: px(font)},
+                              text: control.before});
+    } else if (control.kind === "edit") {
+      made = element("input", {type: "text", class: "edit", "aria-label": control.accessibleName,
+                               autocomplete: "off", spellcheck: "false",
+                               style: {...place, width: px(control.width),
+                                       height: px(control.height), fontSize: px(font)}});
+    } else {
+      const caption = element("span", {class: "caption-text"}, control.before,
+                              element("u", {text: control.mnemonic}), control.after);
+      made = element("button", {class: "button", "aria-keyshortcuts": control.shortcut,
+                                style: {...place, width: px(control.width),
+                                        height: px(control.height), fontSize: px(font)}},
+                     canvasOf(heron.glyph(control.glyph, true), "glyph"), caption);
+      made.style.gap = px(design.glyphSpacing);
+    }
+    made.id = control.name;
+    made.dataset.control = control.name;
+    if (control.tabOrder >= 0) tabStops[control.tabOrder] = made;
+    controls.set(control.name, made);
+    extent.append(made);
+  }
+  // Tab is the page's own business below: the browser's order stays out.
+  for (const stop of tabStops) stop.tabIndex = -1;
+
+  const taskbar = element("div", {id: "taskbar", hidden: ""});
+  const restoreButton = element("button", {class: "task"}, canvasOf(heron.icon(16), "icon"),
+                                element("span", {text: design.title}));
+  taskbar.append(restoreButton);
+  const ended = element("div", {id: "ended", hidden: "", role: "status"},
+                        element("p", {text: words.ended}),
+                        element("button", {id: "start-again", text: words.startAgain}));
+  document.body.append(form, taskbar, ended);
+
+  // The window's place: the design's, when the page is large enough.
+  const fits = innerWidth >= design.left + design.width && innerHeight >= design.top + design.height;
+  form.style.left = px(fits ? design.left : 0);
+  form.style.top = px(fits ? design.top : 0);
+  form.style.width = px(design.width);
+  form.style.height = px(design.height);
+
+  // Which control has the focus, and the last one that had it.
+  const nameOf = (target) => target?.dataset?.control ?? "";
+  const isButton = (name) => controls.get(name)?.tagName === "BUTTON";
+  let lastFocused = "";
+  const focusControl = (name, reason) => {
+    const target = controls.get(name);
+    if (!target) return;
+    target.focus({preventScroll: false});
+    if (target.tagName === "INPUT" && heron.selectsAll(reason)) target.select();
+  };
+
+  // The view the form draws through.
+  const page = {
+    text: (name) => controls.get(name).value,
+    setText: (name, text) => { controls.get(name).value = text; },
+    close: () => endProgram(),
+    showError: (text, shown) => showError(text, shown),
+    openProgress: (text) => openProgress(text),
+    updateProgress: (text) => { if (progressBox) progressText.textContent = text; },
+    closeProgress: () => closeProgress(),
+    showDefaultButton: (name) => {
+      for (const [each, control] of controls) {
+        if (control.tagName === "BUTTON") control.classList.toggle("default", each === name);
+      }
+    },
+    post: () => setTimeout(() => window_.runPosted(), 0),
+    startRun: (number, inputs) => startRun(number, inputs),
+    cancelRun: (number) => cancelWorkerRun(number),
+  };
+
+  // The worker: the module's own instance, from the same text, ready for the
+  // next run; a cancel ends it and starts another.
+  const workerUrl = URL.createObjectURL(
+      new Blob([moduleText, "\n", workerText], {type: "text/javascript"}));
+  let worker = null;
+  let workerRun = 0;
+  const makeWorker = () => {
+    worker = new Worker(workerUrl);
+    worker.onmessage = (event) => {
+      const number = workerRun;
+      if (event.data.progress !== undefined) {
+        heron.deliver(number, `progress ${event.data.progress}`);
+      } else {
+        workerRun = 0;
+        heron.deliver(number, event.data.outcome);
+      }
+    };
+  };
+  makeWorker();
+  const startRun = (number, inputs) => {
+    workerRun = number;
+    worker.postMessage({inputs});
+  };
+  const cancelWorkerRun = (number) => {
+    if (number !== workerRun) return;
+    worker.terminate();
+    workerRun = 0;
+    makeWorker();
+  };
+
+  // Modal boxes: while one is open the window takes no input, and the
+  // focus comes back afterwards.
+  let modal = null;
+  const openModal = (box, focus) => {
+    modal = {box, before: document.activeElement};
+    form.inert = true;
+    taskbar.inert = true;
+    document.body.append(box);
+    focus.focus();
+  };
+  const closeModal = () => {
+    if (!modal) return;
+    const {box, before} = modal;
+    modal = null;
+    box.remove();
+    form.inert = false;
+    taskbar.inert = false;
+    if (before && before !== document.body) before.focus();
+  };
+
+  // The error box: captioned with the title, the stop icon, the message
+  // (its whole text below it where it is shortened), one OK button.
+  const showError = (text, shown) => {
+    const ok = element("button", {class: "ok", text: words.ok});
+    const message = element("p", {id: "error-text", class: "message", text: shown});
+    const body = element("div", {class: "body"},
+                         element("div", {class: "stop", "aria-hidden": "true"}), message);
+    const box = element("div", {id: "error", class: "dialog", role: "alertdialog",
+                                "aria-modal": "true", "aria-labelledby": "error-caption",
+                                "aria-describedby": "error-text"},
+                        element("div", {class: "dialog-title"},
+                                element("span", {id: "error-caption", text: design.title})),
+                        body);
+    if (shown !== text) {
+      const whole = element("textarea", {id: "error-details", readonly: "", rows: "6",
+                                         "aria-label": words.details});
+      whole.value = text;
+      box.append(element("details", {}, element("summary", {text: words.details}), whole));
+    }
+    box.append(element("div", {class: "buttons"}, ok));
+    ok.addEventListener("click", closeModal);
+    openModal(box, ok);
+  };
+
+  let progressBox = null;
+  let progressText = null;
+  const openProgress = (text) => {
+    progressText = element("p", {id: "progress-text", class: "message", text});
+    const cancel = element("button", {class: "cancel", text: words.cancel});
+    const closer = element("button", {class: "box close", title: words.close,
+                                      "aria-label": words.close, tabindex: "-1"});
+    progressBox = element("div", {id: "progress", class: "dialog", role: "dialog",
+                                  "aria-modal": "true", "aria-labelledby": "progress-caption",
+                                  "aria-describedby": "progress-text"},
+                          element("div", {class: "dialog-title"},
+                                  element("span", {id: "progress-caption", text: design.title}),
+                                  closer),
+                          progressText, element("progress", {"aria-label": design.title}),
+                          element("div", {class: "buttons"}, cancel));
+    for (const control of [cancel, closer]) {
+      control.addEventListener("click", () => window_.cancelRun());
+    }
+    openModal(progressBox, cancel);
+  };
+  const closeProgress = () => {
+    if (!progressBox) return;
+    progressBox = null;
+    progressText = null;
+    closeModal();
+  };
+
+  // The end: the window goes, and the page says so and offers a new start.
+  const endProgram = () => {
+    closeModal();
+    form.remove();
+    taskbar.remove();
+    ended.hidden = false;
+    document.getElementById("start-again").focus();
+    window.close();
+  };
+  document.getElementById("start-again").addEventListener("click", () => location.reload());
+
+  const window_ = new heron.Window(page);
+
+  // Clicks: a button is pressed and keeps the focus.
+  for (const [name, control] of controls) {
+    if (control.tagName !== "BUTTON") continue;
+    control.addEventListener("click", () => {
+      control.focus();
+      window_.press(name);
+    });
+  }
+  closeBox.addEventListener("click", () => endProgram());
+
+  // Keys: the form's first; Tab moves the focus as the tab order says.
+  let swallowKeyUp = "";
+  addEventListener("keydown", (event) => {
+    if (!form.isConnected) return;
+    if (modal) {
+      if (["Enter", "Escape", " "].includes(event.key) && !event.target.matches("summary, textarea")) {
+        event.preventDefault();
+        if (modal.box === progressBox) {
+          if (event.key === "Escape" || event.target.matches(".cancel")) window_.cancelRun();
+        } else {
+          closeModal();
+        }
+        swallowKeyUp = event.key;
+      }
+      return;
+    }
+    if (!form.contains(event.target) && event.target !== document.body) return;
+    if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      focusControl(heron.nextControl(nameOf(document.activeElement), event.shiftKey), "keyboard");
+      return;
+    }
+    const letter = event.code.startsWith("Key") ? event.code.slice(3) : "";
+    const focused = nameOf(document.activeElement);
+    if (window_.key(event.key, letter, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey,
+                    event.repeat, isButton(focused) ? focused : "")) {
+      event.preventDefault();
+      event.stopPropagation();
+      swallowKeyUp = event.key;
+    }
+  }, true);
+  // A button would click on the key's release.
+  addEventListener("keyup", (event) => {
+    if (event.key === swallowKeyUp) {
+      event.preventDefault();
+      swallowKeyUp = "";
+    }
+  }, true);
+
+  // The focus: the default frame follows it, and it comes back to the
+  // control that last had it.
+  addEventListener("focusin", (event) => {
+    const name = nameOf(event.target);
+    if (!controls.has(name)) return;
+    lastFocused = name;
+    window_.focusChanged(isButton(name) ? name : "");
+  });
+  addEventListener("focusout", (event) => {
+    if (!event.relatedTarget || !controls.has(nameOf(event.relatedTarget))) {
+      window_.focusChanged("");
+    }
+  });
+  const activate = () => {
+    if (modal || !form.isConnected || form.hidden) return;
+    if (!controls.has(nameOf(document.activeElement))) {
+      focusControl(heron.focusOnOpening(lastFocused), "activation");
+    }
+  };
+  addEventListener("focus", activate);
+  form.addEventListener("pointerdown", (event) => {
+    if (!event.target.closest(".extent")) setTimeout(activate, 0);
+  });
+
+  // The browser's language may change: the form reads its format again.
+  addEventListener("languagechange", () => window_.settingsChanged());
+
+  // Moving by the title bar, resizing by the frame, maximising and
+  // minimising.
+  let maximised = false;
+  const drag = (event, move) => {
+    event.preventDefault();
+    const start = {x: event.clientX, y: event.clientY, left: form.offsetLeft, top: form.offsetTop,
+                   width: form.offsetWidth, height: form.offsetHeight};
+    const moving = (e) => move(e.clientX - start.x, e.clientY - start.y, start);
+    const done = () => {
+      removeEventListener("pointermove", moving);
+      removeEventListener("pointerup", done);
+    };
+    addEventListener("pointermove", moving);
+    addEventListener("pointerup", done);
+  };
+  titleBar.addEventListener("pointerdown", (event) => {
+    if (maximised || event.target.closest("button") || event.button !== 0) return;
+    drag(event, (dx, dy, start) => {
+      form.style.left = px(start.left + dx);
+      form.style.top = px(Math.max(0, start.top + dy));
+    });
+  });
+  const smallest = {width: 120, height: 60};
+  form.addEventListener("pointerdown", (event) => {
+    const edge = event.target.dataset?.edge;
+    if (!edge || maximised || event.button !== 0) return;
+    drag(event, (dx, dy, start) => {
+      if (edge.includes("e")) form.style.width = px(Math.max(smallest.width, start.width + dx));
+      if (edge.includes("s")) form.style.height = px(Math.max(smallest.height, start.height + dy));
+      if (edge.includes("w")) {
+        const width = Math.max(smallest.width, start.width - dx);
+        form.style.left = px(start.left + start.width - width);
+        form.style.width = px(width);
+      }
+      if (edge.includes("n")) {
+        const height = Math.max(smallest.height, start.height - dy);
+        form.style.top = px(start.top + start.height - height);
+        form.style.height = px(height);
+      }
+    });
+  });
+  const toggleMaximised = () => {
+    maximised = !maximised;
+    form.classList.toggle("maximised", maximised);
+    maximise.title = maximised ? words.restore : words.maximise;
+    maximise.setAttribute("aria-label", maximise.title);
+  };
+  maximise.addEventListener("click", toggleMaximised);
+  titleBar.addEventListener("dblclick", (event) => {
+    if (!event.target.closest("button")) toggleMaximised();
+  });
+  minimise.addEventListener("click", () => {
+    form.hidden = true;
+    taskbar.hidden = false;
+    restoreButton.focus();
+  });
+  restoreButton.addEventListener("click", () => {
+    taskbar.hidden = true;
+    form.hidden = false;
+    focusControl(heron.focusOnOpening(lastFocused), "activation");
+  });
+
+  // Ready: the first activation focuses the first control in tab order.
+  focusControl(heron.focusOnOpening(""), "activation");
+  document.documentElement.dataset.ready = "true";
+
+  // Once the page has been here, it opens without a network too.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  }
+})();

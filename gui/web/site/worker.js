@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's worker: the module's own instance, after the module's text,
+// computes one run at a time and reports its loops on the way.
+"use strict";
+const heronReady = createHeron();
+onmessage = async (event) => {
+  const heron = await heronReady;
+  postMessage({outcome: heron.computeInWorker(event.data.inputs)});
+};

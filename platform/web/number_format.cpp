@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/number_format.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace heron {
+namespace {
+
+// The browser's language writes a number with a fraction and a long integer
+// so; the program reads its separators and grouping from them. In Latin
+// digits, whatever digits the language uses, since the fields take those.
+// clang-format off: the body is JavaScript.
+EM_JS(char*, BrowserNumberSamples, (), {
+  var decimal = "";
+  var grouped = "";
+  try {
+    var language = typeof navigator !== "undefined" ? navigator.language : undefined;
+    var format = new Intl.NumberFormat(language, {numberingSystem : "latn"});
+    format.formatToParts(1.5).forEach(function(part) {
+      if (part.type === "decimal") decimal = part.value;
+    });
+    grouped = format.format(1234567890);
+  } catch (error) {
+  }
+  return allocateUTF8(decimal + "\n" + grouped);
+});
+// clang-format on
+
+}  // namespace
+
+NumberFormat UserNumberFormat() {
+  char* samples = BrowserNumberSamples();
+  const std::string text(samples);
+  std::free(samples);
+  const std::size_t line = text.find('\n');
+  return NumberFormatFromSamples(text.substr(0, line), text.substr(line + 1));
+}
+
+}  // namespace heron
