@@ -52,7 +52,7 @@
   const closeBox = element("button", {class: "box close", title: words.close,
                                       "aria-label": words.close, tabindex: "-1"});
   const titleBar = element("div", {class: "title-bar"}, icon,
-                           element("span", {class: "caption", text: design.caption}),
+                           element("h1", {class: "caption", text: design.caption}),
                            minimise, maximise, closeBox);
   const extent = element("div", {class: "extent", style: {width: px(design.extentWidth),
                                                           height: px(design.extentHeight)}});
@@ -101,7 +101,7 @@
   const ended = element("div", {id: "ended", hidden: "", role: "status"},
                         element("p", {text: words.ended}),
                         element("button", {id: "start-again", text: words.startAgain}));
-  document.body.append(form, taskbar, ended);
+  document.body.append(element("main", {}, form, taskbar, ended));
 
   // The window's place: the design's, when the page is large enough.
   const fits = innerWidth >= design.left + design.width && innerHeight >= design.top + design.height;

@@ -1,0 +1,538 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drives the page headless in Debian's Chromium or Firefox ESR as a user
+// would: the layout against the design, the keys, the boxes, a long run,
+// a change of language, the end, the single file from file://, the page
+// offline after one visit, and axe-core's checks; it writes screenshots.
+//
+//   node page_test.mjs chromium|firefox SITE_DIR SINGLE_FILE SCREENSHOT_DIR
+import {createServer} from "node:http";
+import {mkdirSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {dirname, extname, join, resolve} from "node:path";
+import {fileURLToPath, pathToFileURL} from "node:url";
+import puppeteer from "puppeteer-core";
+
+const [browserName, siteDir, singleFile, shots] = process.argv.slice(2);
+if (!shots) {
+  console.log("usage: node page_test.mjs chromium|firefox SITE_DIR SINGLE_FILE SCREENSHOT_DIR");
+  process.exit(2);
+}
+mkdirSync(shots, {recursive: true});
+const here = dirname(fileURLToPath(import.meta.url));
+
+let failures = 0;
+const check = (condition, what) => {
+  if (!condition) {
+    failures += 1;
+    console.log(`FAILED: ${what}`);
+  }
+};
+const equal = (actual, expected, what) =>
+  check(JSON.stringify(actual) === JSON.stringify(expected),
+        `${what}: ${JSON.stringify(actual)?.slice(0, 200)}, not ${JSON.stringify(expected)?.slice(0, 200)}`);
+
+// The site on a server of the test's own, which it can take away.
+const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
+               ".svg": "image/svg+xml", ".woff2": "font/woff2", ".webmanifest": "application/manifest+json",
+               ".txt": "text/plain"};
+const serve = () => new Promise((done) => {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = resolve(siteDir, `.${path.endsWith("/") ? `${path}index.html` : path}`);
+    try {
+      const body = readFileSync(file);
+      response.writeHead(200, {"Content-Type": types[extname(file)] ?? "application/octet-stream"});
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  server.listen(0, "127.0.0.1", () => done(server));
+});
+
+const profile = mkdtempSync(join(tmpdir(), `heron-${browserName}-`));
+const root = process.getuid?.() === 0;
+const browser = browserName === "firefox"
+  ? await puppeteer.launch({browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
+                            userDataDir: profile,
+                            extraPrefsFirefox: {"intl.accept_languages": "de-DE",
+                                                "browser.shell.checkDefaultBrowser": false,
+                                                "network.captive-portal-service.enabled": false}})
+  : await puppeteer.launch({executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
+                            args: [...(root ? ["--no-sandbox"] : []), "--disable-gpu", "--no-first-run",
+                                   "--disable-background-networking", "--disable-component-update",
+                                   "--disable-sync", "--lang=de-DE"]});
+
+// A page with the window up; its language is German until a test says
+// otherwise.
+const open = async (url) => {
+  const page = await browser.newPage();
+  page.on("pageerror", (error) => check(false, `the page raised: ${error.message}`));
+  await page.setViewport({width: 1024, height: 768});
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(Navigator.prototype, "language",
+                          {configurable: true, get: () => window.heronLanguage ?? "de-DE"});
+  });
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  return page;
+};
+const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? "");
+const fill = async (page, radicand, places) => {
+  await page.evaluate((r, p) => {
+    document.getElementById("Edit1").value = r;
+    document.getElementById("Edit2").value = p;
+  }, radicand, places);
+};
+const key = async (page, name, ...held) => {
+  for (const modifier of held) await page.keyboard.down(modifier);
+  await page.keyboard.press(name);
+  for (const modifier of held.reverse()) await page.keyboard.up(modifier);
+};
+const settle = (ms = 150) => new Promise((done) => setTimeout(done, ms));
+const until = async (page, test, what, timeout = 5000) => {
+  try {
+    await page.waitForFunction(test, {timeout, polling: 20});
+    return true;
+  } catch {
+    check(false, `waited in vain: ${what}`);
+    return false;
+  }
+};
+// Waits for the results of a command to show.
+const shows = async (page, root, count, what) => {
+  const end = Date.now() + 5000;
+  let seen = [];
+  while (Date.now() < end) {
+    seen = [await value(page, "Edit3"), await value(page, "Edit4")];
+    if (seen[0] === root && seen[1] === count) return true;
+    await settle(20);
+  }
+  check(false, `${what}: Edit3 "${seen[0]}", Edit4 "${seen[1]}", not "${root}", "${count}"`);
+  return false;
+};
+const focusOn = async (page, id) => {
+  await page.focus(`#${id}`);
+  await settle(30);
+};
+const shot = (page, name) => page.screenshot({path: join(shots, `${browserName}-${name}.png`)});
+
+// Ends the program by `act`: "ended" when the page says so, "closed" when
+// the browser let the page close its tab, else "still open".
+const ends = async (page, act) => {
+  try {
+    await act();
+    await page.waitForFunction(
+        () => !document.getElementById("Form1") && !document.getElementById("ended").hidden,
+        {timeout: 5000, polling: 20});
+    return "ended";
+  } catch {
+    await settle(200);
+    return page.isClosed() ? "closed" : "still open";
+  }
+};
+
+const steps = [];
+const step = (name, run) => steps.push([name, run]);
+
+const site = (server) => `http://127.0.0.1:${server.address().port}/heron.html`;
+const server = await serve();
+
+step("layout", async () => {
+  const page = await open(site(server));
+  const window = await page.$eval("#Form1", (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+  equal(window, [242, 114, 425, 266], "the window's outer place and size");
+  equal(await page.title(), "Wurzel nach Heron von Alexandria", "the page's title");
+  equal(await page.$eval("#Form1 .caption", (e) => e.textContent), "Wurzel nach Heron von Alexandria",
+        "the caption");
+  const controls = [["Edit1", 8, 56, 65, 28], ["Edit2", 208, 56, 41, 28], ["Edit3", 32, 88, 329, 28],
+                    ["Edit4", 248, 120, 33, 28], ["BitBtn1", 128, 160, 113, 33],
+                    ["BitBtn2", 8, 160, 113, 33], ["BitBtn3", 248, 160, 113, 33]];
+  for (const [id, ...bounds] of controls) {
+    const at = await page.evaluate((name) => {
+      const extent = document.querySelector(".extent").getBoundingClientRect();
+      const r = document.getElementById(name).getBoundingClientRect();
+      return [r.left - extent.left, r.top - extent.top, r.width, r.height];
+    }, id);
+    equal(at, bounds, `${id}'s place and size`);
+  }
+  const labels = [["Label1", 8, 8, "Eingabe"], ["Label2", 8, 32, "Wurzel aus"], ["Label3", 176, 64, "auf"],
+                  ["Label4", 256, 64, "Stellen genau"], ["Label5", 8, 96, "ist"],
+                  ["Label6", 8, 128, "Dazu brauchte das Programm"], ["Label7", 288, 128, "Schleifen"]];
+  for (const [id, left, top, text] of labels) {
+    const at = await page.evaluate((name) => {
+      const extent = document.querySelector(".extent").getBoundingClientRect();
+      const r = document.getElementById(name).getBoundingClientRect();
+      return [r.left - extent.left, r.top - extent.top, r.right - extent.left,
+              document.getElementById(name).textContent, getComputedStyle(document.getElementById(name)).fontSize];
+    }, id);
+    equal([at[0], at[1], at[3], at[4]], [left, top, text, "16px"], `${id}'s place, text and font`);
+    check(at[2] < 361, `${id} ends within the controls' extent`);
+  }
+  const clear = await page.evaluate(() => {
+    const right = (id) => document.getElementById(id).getBoundingClientRect().right;
+    const left = (id) => document.getElementById(id).getBoundingClientRect().left;
+    return [right("Label3") < left("Edit2"), right("Label6") < left("Edit4"), right("Label2") < 361 + 300];
+  });
+  equal(clear, [true, true, true], "the labels clear of the fields to their right");
+  const styles = await page.evaluate(() => ({
+    client: getComputedStyle(document.querySelector(".client")).backgroundColor,
+    button: getComputedStyle(document.getElementById("BitBtn2")).fontSize,
+    edit: getComputedStyle(document.getElementById("Edit1")).fontSize,
+    font: document.fonts.check('16px "Heron Sans"'),
+    fields: ["Edit1", "Edit2", "Edit3", "Edit4"].map((id) => document.getElementById(id).value),
+    captions: ["BitBtn1", "BitBtn2", "BitBtn3"].map((id) => document.getElementById(id).textContent),
+    mnemonics: ["BitBtn1", "BitBtn2", "BitBtn3"].map((id) => document.querySelector(`#${id} u`).textContent),
+    scrolls: (() => {
+      const c = document.querySelector(".client");
+      return c.scrollWidth > c.clientWidth || c.scrollHeight > c.clientHeight;
+    })(),
+  }));
+  equal(styles, {client: "rgb(192, 220, 192)", button: "11px", edit: "16px", font: true,
+                 fields: ["", "", "", ""], captions: ["Löschen", "Berechnen", "Ende"],
+                 mnemonics: ["L", "B", "E"], scrolls: false}, "colours, fonts, captions, empty fields");
+  equal(await focused(page), "Edit1", "the focus on opening");
+  equal(await page.$eval("#BitBtn2", (e) => e.classList.contains("default")), true,
+        "Berechnen drawn as the default button");
+  await shot(page, "window");
+  // Smaller than the controls' extent: scroll bars; larger: nothing moves.
+  const scrolled = await page.evaluate(() => {
+    const form = document.getElementById("Form1");
+    const client = document.querySelector(".client");
+    const before = document.getElementById("Edit3").getBoundingClientRect().left -
+                   client.getBoundingClientRect().left;
+    form.style.width = "300px";
+    form.style.height = "150px";
+    const small = client.scrollWidth > client.clientWidth && client.scrollHeight > client.clientHeight;
+    form.style.width = "800px";
+    form.style.height = "600px";
+    const large = client.scrollWidth > client.clientWidth || client.scrollHeight > client.clientHeight;
+    const after = document.getElementById("Edit3").getBoundingClientRect().left -
+                  client.getBoundingClientRect().left;
+    const width = document.getElementById("Edit3").getBoundingClientRect().width;
+    return [small, large, before === after, width];
+  });
+  equal(scrolled, [true, false, true, 329], "scroll bars below the extent, controls never moved");
+  // Moved by its title bar, maximised to fill the page, minimised to a button.
+  await page.evaluate(() => {
+    const form = document.getElementById("Form1");
+    form.style.width = "425px";
+    form.style.height = "266px";
+  });
+  await page.mouse.move(300, 124);
+  await page.mouse.down();
+  await page.mouse.move(350, 154, {steps: 4});
+  await page.mouse.up();
+  equal(await page.$eval("#Form1", (e) => [e.offsetLeft, e.offsetTop]), [292, 144], "moved by its title bar");
+  await page.click("#Form1 .maximise");
+  equal(await page.$eval("#Form1", (e) => [e.offsetWidth, e.offsetHeight]), [1024, 768], "maximised");
+  await page.click("#Form1 .maximise");
+  await page.click("#Form1 .minimise");
+  equal(await page.evaluate(() => [document.getElementById("Form1").hidden,
+                                   document.querySelector("#taskbar .task").textContent]),
+        [true, "heron"], "minimised to a button with the title");
+  await page.click("#taskbar .task");
+  equal(await page.$eval("#Form1", (e) => e.hidden), false, "restored from that button");
+  await page.close();
+});
+
+step("keys", async () => {
+  const page = await open(site(server));
+  // Enter in any field computes, and the focus stays there.
+  for (const id of ["Edit1", "Edit2", "Edit3", "Edit4"]) {
+    await fill(page, "2", "2");
+    await page.$eval("#Edit3", (e) => { e.value = ""; });
+    await focusOn(page, id);
+    await key(page, "Enter");
+    await shows(page, "1,41", "3", `Enter in ${id}`);
+    equal(await focused(page), id, `the focus after Enter in ${id}`);
+  }
+  // Tab through the fields, Löschen, Berechnen, Ende and back.
+  await focusOn(page, "Edit1");
+  for (const id of ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "Edit1"]) {
+    await key(page, "Tab");
+    equal(await focused(page), id, "the tab order");
+  }
+  await key(page, "Tab", "Shift");
+  equal(await focused(page), "BitBtn3", "Shift+Tab from Edit1");
+  await key(page, "Tab");
+  // Tabbing into a field selects its text; a click places the caret.
+  await page.$eval("#Edit2", (e) => { e.value = "123"; });
+  await key(page, "Tab");
+  equal(await page.$eval("#Edit2", (e) => [e.selectionStart, e.selectionEnd]), [0, 3], "Tab selects all");
+  await page.keyboard.type("7");
+  equal(await value(page, "Edit2"), "7", "typing replaces the selection");
+  await page.$eval("#Edit3", (e) => { e.value = "456"; });
+  await page.click("#Edit3", {offset: {x: 5, y: 14}});
+  await settle(50);
+  equal(await page.$eval("#Edit3", (e) => e.selectionStart === e.selectionEnd), true, "a click selects nothing");
+  // The default frame follows the focus.
+  await focusOn(page, "BitBtn1");
+  equal(await page.$$eval(".button.default", (e) => e.map((b) => b.id)), ["BitBtn1"], "Enter's target on Löschen");
+  await focusOn(page, "Edit2");
+  equal(await page.$$eval(".button.default", (e) => e.map((b) => b.id)), ["BitBtn2"], "Enter's target from a field");
+  // With Shift, Ctrl or Alt held, Enter and Escape press nothing.
+  await fill(page, "2", "2");
+  await page.$eval("#Edit3", (e) => { e.value = ""; });
+  await focusOn(page, "Edit1");
+  for (const modifier of ["Shift", "Control", "Alt"]) {
+    await key(page, "Enter", modifier);
+    await key(page, "Escape", modifier);
+  }
+  await settle();
+  equal([await value(page, "Edit1"), await value(page, "Edit3")], ["2", ""], "no press with a modifier");
+  // Escape clears wherever the focus is, and keeps the count.
+  for (const id of ["Edit1", "Edit4", "BitBtn2", "BitBtn3"]) {
+    await fill(page, "2", "2");
+    await focusOn(page, "Edit1");
+    await key(page, "Enter");
+    await shows(page, "1,41", "3", "before Escape");
+    await focusOn(page, id);
+    await key(page, "Escape");
+    await until(page, () => document.getElementById("Edit1").value === "1", `Escape on ${id}`);
+    equal([await value(page, "Edit2"), await value(page, "Edit3"), await value(page, "Edit4"), await focused(page)],
+          ["1", "", "3", id], `Escape on ${id} clears and keeps the focus`);
+  }
+  // Alt+B computes and Alt+L clears without moving the focus; B alone types.
+  await fill(page, "2", "2");
+  await focusOn(page, "Edit2");
+  await key(page, "KeyB", "Alt");
+  await shows(page, "1,41", "3", "Alt+B");
+  equal(await focused(page), "Edit2", "the focus after Alt+B");
+  await key(page, "KeyL", "Alt");
+  await until(page, () => document.getElementById("Edit1").value === "1", "Alt+L");
+  equal(await focused(page), "Edit2", "the focus after Alt+L");
+  await page.$eval("#Edit2", (e) => e.setSelectionRange(1, 1));
+  await page.keyboard.type("b");
+  equal(await value(page, "Edit2"), "1b", "b alone is typed");
+  // Enter on Löschen clears; a click on it leaves the focus there.
+  await fill(page, "2", "2");
+  await page.click("#BitBtn1");
+  await until(page, () => document.getElementById("Edit1").value === "1", "a click on Löschen");
+  equal(await focused(page), "BitBtn1", "the focus after a click on Löschen");
+  await fill(page, "2", "2");
+  await page.$eval("#Edit3", (e) => { e.value = ""; });
+  await key(page, "Enter");
+  await until(page, () => document.getElementById("Edit1").value === "1", "Enter on Löschen");
+  equal(await value(page, "Edit3"), "", "Enter on Löschen does not compute");
+  // Space presses the focused button, once; Shift+Space nothing.
+  await fill(page, "2", "2");
+  await focusOn(page, "BitBtn2");
+  await key(page, " ");
+  await shows(page, "1,41", "3", "Space on Berechnen");
+  await fill(page, "2", "2");
+  await focusOn(page, "BitBtn1");
+  await key(page, " ", "Shift");
+  await settle();
+  equal(await value(page, "Edit1"), "2", "Shift+Space presses nothing");
+  await key(page, " ");
+  await until(page, () => document.getElementById("Edit1").value === "1", "Space on Löschen");
+  // Enter on Ende ends the program: the window goes, or the tab with it.
+  await focusOn(page, "BitBtn3");
+  check(await ends(page, () => key(page, "Enter")) !== "still open", "Enter on Ende ends the program");
+  if (!page.isClosed()) await page.close();
+});
+
+step("errors", async () => {
+  const page = await open(site(server));
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "before the errors");
+  await fill(page, "abc", "2");
+  await key(page, "Enter");
+  await until(page, () => document.querySelector("[role=alertdialog]"), "the error box");
+  const box = await page.evaluate(() => ({
+    text: document.getElementById("error-text").textContent,
+    caption: document.getElementById("error-caption").textContent,
+    inert: document.getElementById("Form1").inert,
+    buttons: [...document.querySelectorAll("#error button")].map((b) => b.textContent),
+    focus: document.activeElement.textContent,
+  }));
+  equal(box, {text: "'abc' ist kein gültiger Gleitkommawert.", caption: "heron", inert: true,
+              buttons: ["OK"], focus: "OK"}, "the error box");
+  await shot(page, "error");
+  // The window takes no input meanwhile; Enter closes the box.
+  await page.click("#BitBtn1").catch(() => {});
+  equal(await value(page, "Edit1"), "abc", "a click on the window while the box is open");
+  await key(page, "Enter");
+  await until(page, () => !document.querySelector("[role=alertdialog]"), "Enter closes the box");
+  equal(await focused(page), "Edit1", "the focus back after the box");
+  // Two failing commands give two boxes; Escape and Space close them too.
+  for (const [radicand, places, message, closer] of
+       [["2", "", "'' ist kein gültiger Integerwert.", "Escape"],
+        ["-1", "2", "Gleitkommadivision durch Null.", " "]]) {
+    await fill(page, radicand, places);
+    await key(page, "Enter");
+    await until(page, () => document.querySelector("[role=alertdialog]"), `the box of ${message}`);
+    equal(await page.$eval("#error-text", (e) => e.textContent), message, "the box's message");
+    await key(page, closer);
+    await until(page, () => !document.querySelector("[role=alertdialog]"), `${closer} closes the box`);
+  }
+  equal([await value(page, "Edit3"), await value(page, "Edit4")], ["1,41", "3"], "a failing command writes nothing");
+  // A megabyte: shortened in a box that fits the page, whole in its details.
+  await page.$eval("#Edit1", (e) => { e.value = `${"7".repeat(1 << 20)}x`; });
+  await key(page, "Enter");
+  await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a megabyte", 20000);
+  const big = await page.evaluate(() => {
+    const box = document.getElementById("error").getBoundingClientRect();
+    return {fits: box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
+            shown: document.getElementById("error-text").textContent.length < 1000,
+            whole: document.getElementById("error-details").value ===
+                   `'${"7".repeat(1 << 20)}x' ist kein gültiger Gleitkommawert.`};
+  });
+  equal(big, {fits: true, shown: true, whole: true}, "the box of a megabyte");
+  await key(page, "Enter");
+  await page.close();
+});
+
+step("long run", async () => {
+  const page = await open(site(server));
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "before the long run");
+  await fill(page, "-2", "0");  // wanders for some hundred million loops
+  const asked = Date.now();
+  await key(page, "Enter");
+  if (await until(page, () => document.getElementById("progress"), "the progress box")) {
+    check(Date.now() - asked >= 400, "the progress box opens after half a second");
+    const count = () => page.$eval("#progress-text", (e) => Number(e.textContent.split("\n")[1].split(" ")[0].replace(/\D/g, "")));
+    const text = await page.$eval("#progress-text", (e) => e.textContent);
+    check(/^Die Wurzel wird berechnet …\n[0-9.]+ Schleifen bisher$/.test(text), `the progress text: ${text}`);
+    const first = await count();
+    await settle(400);
+    check(await count() > first, "the count goes on");
+    equal(await page.evaluate(() => [document.getElementById("Form1").inert,
+                                     document.getElementById("progress-caption").textContent]),
+          [true, "heron"], "the window takes no input meanwhile; the caption");
+    await shot(page, "progress");
+    // The page goes on answering meanwhile.
+    equal(await page.evaluate(() => 6 * 7), 42, "the page answers during the run");
+    await key(page, "Escape");
+    await until(page, () => !document.getElementById("progress"), "Escape cancels");
+    await settle();
+    equal(await page.evaluate(() => !document.querySelector("[role=alertdialog]")), true, "a cancel shows no box");
+    equal([await value(page, "Edit1"), await value(page, "Edit3"), await value(page, "Edit4")],
+          ["-2", "1,41", "3"], "a cancel leaves every field");
+  }
+  // The button cancels too, and a new worker is ready for the next command.
+  await focusOn(page, "Edit1");
+  await key(page, "Enter");
+  if (await until(page, () => document.getElementById("progress"), "the progress box again")) {
+    equal(await page.$eval("#progress .cancel", (e) => e.textContent), "Abbrechen", "the cancel button");
+    await page.click("#progress .cancel");
+    await until(page, () => !document.getElementById("progress"), "Abbrechen cancels");
+  }
+  await fill(page, "0", "322");
+  await key(page, "Enter");
+  await shows(page, "0", "1072", "the next command after a cancel");
+  await page.close();
+});
+
+step("language", async () => {
+  const page = await open(site(server));
+  await fill(page, "2,25", "1");
+  await key(page, "Enter");
+  await shows(page, "1,5", "2", "in German");
+  await page.evaluate(() => {
+    window.heronLanguage = "en-US";
+    dispatchEvent(new Event("languagechange"));
+  });
+  await fill(page, "2.25", "1");
+  await key(page, "Enter");
+  await shows(page, "1.5", "2", "after the change to English");
+  await page.close();
+});
+
+step("ending", async () => {
+  for (const closer of ["#BitBtn3", "#Form1 .close"]) {
+    const page = await open(site(server));
+    const how = await ends(page, () => page.click(closer));
+    check(how !== "still open", `${closer} ends the program`);
+    if (how !== "ended") {
+      console.log(`  ${closer}: ${how}`);
+      continue;
+    }
+    equal(await page.$eval("#ended p", (e) => e.textContent), "Das Programm ist beendet.",
+          `${closer}: the page says that the program has ended`);
+    await page.click("#start-again");
+    await page.waitForSelector("html[data-ready]", {timeout: 20000});
+    equal(await focused(page), "Edit1", "started again");
+    await page.close();
+  }
+});
+
+step("accessibility", async () => {
+  const page = await open(site(server));
+  const axe = join(here, "node_modules", "axe-core", "axe.min.js");
+  await page.addScriptTag({path: axe});
+  const run = () => page.evaluate(async () => {
+    const result = await axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  });
+  equal(await run(), [], "axe-core on the window");
+  equal(await page.$eval("#Edit1", (e) => e.getAttribute("aria-label")), "Wurzel aus", "Edit1's name");
+  equal(await page.$eval("#BitBtn2", (e) => e.getAttribute("aria-keyshortcuts")), "Alt+B", "Berechnen's mnemonic");
+  await fill(page, "abc", "2");
+  await key(page, "Enter");
+  await until(page, () => document.querySelector("[role=alertdialog]"), "the error box for axe-core");
+  equal(await run(), [], "axe-core with the error box");
+  await page.close();
+});
+
+step("offline", async () => {
+  const own = await serve();
+  const page = await open(site(own));
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+    }
+  });
+  await new Promise((done) => own.close(done));
+  own.closeAllConnections?.();
+  await page.reload();
+  await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "offline after one visit");
+  await page.close();
+});
+
+step("single file", async () => {
+  const page = await open(pathToFileURL(resolve(singleFile)).href);
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "from file://");
+  await fill(page, "-2", "0");
+  await key(page, "Enter");
+  if (await until(page, () => document.getElementById("progress"), "a long run from file://")) {
+    await key(page, "Escape");
+    await until(page, () => !document.getElementById("progress"), "its cancel");
+  }
+  await page.$eval("#Edit1", (e) => { e.value = "abc"; });
+  await key(page, "Enter");
+  await until(page, () => document.querySelector("[role=alertdialog]"), "an error from file://");
+  equal(await page.$eval("#error-caption", (e) => e.textContent), "heron", "the title from the file's name");
+  await page.close();
+});
+
+for (const [name, run] of steps) {
+  const before = failures;
+  const start = Date.now();
+  try {
+    await run();
+  } catch (error) {
+    check(false, `${name}: ${error.stack}`);
+  }
+  console.log(`${browserName} ${name}: ${failures === before ? "ok" : "FAILED"} (${Date.now() - start} ms)`);
+}
+server.close();
+await browser.close();
+rmSync(profile, {recursive: true, force: true});
+console.log(failures === 0 ? "all passed" : `${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
