@@ -45,6 +45,17 @@ display_packages=(xvfb xauth xdotool imagemagick x11-utils)
 windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine googletest)
 
+# The page in WebAssembly and the browsers that test it; Debian's python
+# subsets the font.
+web_packages=(cmake make emscripten chromium firefox-esr python3-fonttools python3-brotli
+  fonts-dejavu-core fonts-dejavu-extra)
+
+# node and npm: Debian's, unless this machine has its own already.
+ensure_node() {
+  command -v node >/dev/null || ensure_packages nodejs
+  command -v npm >/dev/null || ensure_packages npm
+}
+
 # apt's own words are kept and shown only when it fails, or, with
 # HERON_APT_REPORT set, what it set up. Another apt run that holds the lock
 # (a new machine's own updates, say) is waited for, up to ten minutes.

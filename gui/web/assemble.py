@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the page from its files and the module.
 
-usage: assemble.py --module heron-core.js --pages DIR --icon heron.svg
-                   --font DejaVuSansCondensed.ttf --version V --out DIR
+usage: assemble.py --module heron-core.js --single-module heron-core-single.js
+                   --pages DIR --icon heron.svg --font DejaVuSansCondensed.ttf
+                   --version V --out DIR
 
 Writes OUT/site/ (the files to put on any web server) and OUT/heron.html
 (one self-contained file: the module, the worker, the font and the pictures
@@ -22,7 +23,7 @@ import shutil
 from fontTools import subset
 
 parser = argparse.ArgumentParser()
-for option in ("module", "pages", "icon", "font", "version", "out"):
+for option in ("module", "single-module", "pages", "icon", "font", "version", "out"):
     parser.add_argument(f"--{option}", required=True)
 args = parser.parse_args()
 
@@ -63,6 +64,7 @@ for name in ("heron.html", "index.html", "page.js", "worker.js", "heron.css",
              "manifest.webmanifest"):
     shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
 shutil.copyfile(args.module, os.path.join(site, "heron-core.js"))
+shutil.copyfile(os.path.splitext(args.module)[0] + ".wasm", os.path.join(site, "heron-core.wasm"))
 shutil.copyfile(args.icon, os.path.join(site, "heron.svg"))
 shutil.copyfile(os.path.join(source, "LICENSE"), os.path.join(site, "LICENSE.txt"))
 fonts_licence = "/usr/share/doc/fonts-dejavu-core/copyright"
@@ -99,8 +101,10 @@ styles = read(os.path.join(args.pages, "heron.css")).replace(
 page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
 page = page.replace('href="heron.svg"', f'href="{data_url(args.icon, "image/svg+xml")}"')
 page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
+page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
+page = page.replace('<script src="heron-core.js" defer></script>\n', "")
 page = page.replace('<script src="page.js" defer></script>\n', "")
-scripts = (inline_script(read(args.module), type="text/plain", id="heron-core")
+scripts = (inline_script(read(args.single_module), type="text/plain", id="heron-core")
            + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
                            id="heron-worker")
            + inline_script(read(os.path.join(args.pages, "page.js"))))

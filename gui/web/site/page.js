@@ -6,14 +6,13 @@
 "use strict";
 
 (async () => {
-  // The module and the worker's script: inlined in the single file, beside
-  // the page on a server.
-  const inlined = (id) => document.getElementById(id)?.textContent;
-  const fetched = async (file) => (await fetch(file)).text();
-  const moduleText = inlined("heron-core") ?? (await fetched("heron-core.js"));
-  const workerText = inlined("heron-worker") ?? (await fetched("worker.js"));
-  const createHeron = new Function(`${moduleText}\nreturn createHeron;`)();
-  const heron = await createHeron();
+  // The module and the worker's script: inlined in the single file, loaded
+  // beside the page from a server.
+  const moduleText = document.getElementById("heron-core")?.textContent;
+  const workerText = document.getElementById("heron-worker")?.textContent;
+  const createModule = moduleText === undefined
+    ? window.createHeron : new Function(`${moduleText}\nreturn createHeron;`)();
+  const heron = await createModule();
   const design = heron.design();
   const words = design.texts;
 
@@ -44,7 +43,8 @@
   document.title = design.caption;
   const form = element("div", {id: "Form1", class: "window", role: "application",
                                "aria-label": design.caption});
-  const icon = canvasOf(heron.icon(16), "icon");
+  const iconPicture = heron.icon(16);
+  const icon = canvasOf(iconPicture, "icon");
   const minimise = element("button", {class: "box minimise", title: words.minimise,
                                       "aria-label": words.minimise, tabindex: "-1"});
   const maximise = element("button", {class: "box maximise", title: words.maximise,
@@ -95,7 +95,7 @@
   for (const stop of tabStops) stop.tabIndex = -1;
 
   const taskbar = element("div", {id: "taskbar", hidden: ""});
-  const restoreButton = element("button", {class: "task"}, canvasOf(heron.icon(16), "icon"),
+  const restoreButton = element("button", {class: "task"}, canvasOf(iconPicture, "icon"),
                                 element("span", {text: design.title}));
   taskbar.append(restoreButton);
   const ended = element("div", {id: "ended", hidden: "", role: "status"},
@@ -142,7 +142,7 @@
 
   // The worker: the module's own instance, from the same text, ready for the
   // next run; a cancel ends it and starts another.
-  const workerUrl = URL.createObjectURL(
+  const workerUrl = moduleText === undefined ? "worker.js" : URL.createObjectURL(
       new Blob([moduleText, "\n", workerText], {type: "text/javascript"}));
   let worker = null;
   let workerRun = 0;
@@ -395,6 +395,7 @@
   // Ready: the first activation focuses the first control in tab order.
   focusControl(heron.focusOnOpening(""), "activation");
   document.documentElement.dataset.ready = "true";
+  document.documentElement.dataset.readyAt = String(performance.now());
 
   // Once the page has been here, it opens without a network too.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {

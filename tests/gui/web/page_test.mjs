@@ -33,7 +33,7 @@ const equal = (actual, expected, what) =>
 
 // The site on a server of the test's own, which it can take away.
 const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-               ".svg": "image/svg+xml", ".woff2": "font/woff2", ".webmanifest": "application/manifest+json",
+               ".svg": "image/svg+xml", ".woff2": "font/woff2", ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                ".txt": "text/plain"};
 const serve = () => new Promise((done) => {
   const server = createServer((request, response) => {
