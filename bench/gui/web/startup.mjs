@@ -37,13 +37,15 @@ const browser = await puppeteer.launch({
   executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
   args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync"]});
+// Each opening in a context of its own, as a first visit: nothing cached, no
+// service worker yet.
 const time = async (url) => {
-  const page = await browser.newPage();
-  await page.setCacheEnabled(false);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.goto(url);
   await page.waitForSelector("html[data-ready]");
   const ms = await page.evaluate(() => Number(document.documentElement.dataset.readyAt));
-  await page.close();
+  await context.close();
   return ms;
 };
 await time(`${base}/heron.html`);  // the browser's own start, once
