@@ -46,9 +46,10 @@ windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-
   wine wine64 fonts-wine googletest)
 
 # The page in WebAssembly and the browsers that test it; Debian's python
-# subsets the font.
-web_packages=(cmake make emscripten chromium firefox-esr python3-fonttools python3-brotli
-  fonts-dejavu-core fonts-dejavu-extra)
+# subsets the font; googletest brings the sources its suites are built from,
+# g++ the native case runner they are compared with.
+web_packages=(cmake make g++ emscripten googletest chromium firefox-esr python3-fonttools
+  python3-brotli fonts-dejavu-core fonts-dejavu-extra)
 
 # node and npm: Debian's, unless this machine has its own already.
 ensure_node() {

@@ -54,6 +54,7 @@ options.layout_features = []
 options.hinting = False
 options.desubroutinize = True
 options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+options.drop_tables += ["FFTM"]  # FontForge's time stamps
 font = subset.load_font(args.font, options)
 subsetter = subset.Subsetter(options)
 subsetter.populate(unicodes=characters)
