@@ -48,7 +48,7 @@ windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-
 # The page in WebAssembly and the browsers that test it; Debian's python
 # subsets the font; googletest brings the sources its suites are built from,
 # g++ the native case runner they are compared with.
-web_packages=(cmake make g++ emscripten googletest chromium firefox-esr python3-fonttools
+web_packages=(cmake make g++ emscripten googletest ca-certificates chromium firefox-esr python3-fonttools
   python3-brotli fonts-dejavu-core fonts-dejavu-extra)
 
 # node and npm: Debian's, unless this machine has its own already.
