@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace heron {
@@ -13,7 +14,8 @@ TEST(GroupDigits, CutsGroupsFromTheRightAsTheSizesSay) {
   EXPECT_EQ(GroupDigits(90177536, ".", "\3"), "90.177.536");
   EXPECT_EQ(GroupDigits(-1234567, "\u202F", "\3"), "-1\u202F234\u202F567");
   EXPECT_EQ(GroupDigits(1234567, ",", "\3\2"), "12,34,567");   // then twos throughout
-  EXPECT_EQ(GroupDigits(1234567, ",", "\3\x7F"), "1234,567");  // one group only
+  EXPECT_EQ(GroupDigits(1234567, ",", std::string("\3") + static_cast<char>(CHAR_MAX)),
+            "1234,567");  // one group only
   EXPECT_EQ(GroupDigits(999, ".", "\3"), "999");
   EXPECT_EQ(GroupDigits(1234567, "", "\3"), "1234567");
   EXPECT_EQ(GroupDigits(1234567, ".", ""), "1234567");
