@@ -16,7 +16,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${HERON_QEMU} -L /usr/${HERON_TRIPLET})
+# The cross toolchain's loader needs its own C library, found before any
+# multiarch copy of another build of it (Debian's arm64 Qt brings one).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${HERON_QEMU} -L /usr/${HERON_TRIPLET} -E
+                                  LD_LIBRARY_PATH=/usr/${HERON_TRIPLET}/lib)
 
 # A build with Qt takes Qt's host tools (moc and the others) from this
 # machine's own Qt, in this machine's multiarch directory.
