@@ -28,4 +28,7 @@ std::string FloatToText(double value, std::string_view separator);
 
 std::string IntegerToText(std::int64_t value);
 
+// A decimal digit in the Latin digits, which alone the texts take.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace heron

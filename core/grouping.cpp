@@ -51,18 +51,17 @@ std::string GroupSizesOfWindowsSetting(std::string_view setting) {
 
 NumberFormat NumberFormatFromSamples(std::string_view decimal, std::string_view grouped_integer) {
   NumberFormat format{SeparatorFromSetting(decimal), {}, {}};
-  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   // The groups, from the right, and the separator between them.
   std::vector<int> sizes;
   std::size_t end = grouped_integer.size();
   while (end > 0) {
     std::size_t begin = end;
-    while (begin > 0 && is_digit(grouped_integer[begin - 1])) --begin;
+    while (begin > 0 && IsDigit(grouped_integer[begin - 1])) --begin;
     if (begin == end) return {format.decimal_separator, {}, {}};  // not a grouped integer
     sizes.push_back(static_cast<int>(end - begin));
     if (begin == 0) break;
     std::size_t gap = begin;
-    while (gap > 0 && !is_digit(grouped_integer[gap - 1])) --gap;
+    while (gap > 0 && !IsDigit(grouped_integer[gap - 1])) --gap;
     const std::string_view separator = grouped_integer.substr(gap, begin - gap);
     if (gap == 0 || (!format.group_separator.empty() && separator != format.group_separator)) {
       return {format.decimal_separator, {}, {}};

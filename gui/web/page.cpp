@@ -138,18 +138,16 @@ class PageView : public FormView {
   std::deque<std::function<void()>> posted_;
 };
 
-std::optional<design::Button> ButtonNamed(const std::string& name) {
-  for (design::Button button : design::kButtons) {
-    if (design::DesignOf(button).name == name) return button;
-  }
-  return std::nullopt;
-}
-
 std::optional<design::Control> ControlNamed(const std::string& name) {
   for (const design::ControlDesign& row : design::kControls) {
     if (row.name == name) return row.control;
   }
   return std::nullopt;
+}
+
+std::optional<design::Button> ButtonNamed(const std::string& name) {
+  const std::optional<design::Control> control = ControlNamed(name);
+  return control ? design::ButtonOf(*control) : std::nullopt;
 }
 
 // The last resort of the error display.

@@ -635,8 +635,9 @@ INT_PTR CALLBACK TForm1::ErrorProc(HWND dialog, UINT message, WPARAM w, LPARAM l
         SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_SETICON,
                             reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_HAND)), 0);
         SetDlgItemTextW(dialog, IDOK, ToWide(texts::kOk).c_str());
-        SetDlgItemTextW(dialog, IDC_ERROR_TEXT, ForEditControl(box.shown).c_str());
-        form->LayOutErrorBox(dialog);
+        const std::wstring shown = ForEditControl(box.shown);
+        SetDlgItemTextW(dialog, IDC_ERROR_TEXT, shown.c_str());
+        form->LayOutErrorBox(dialog, shown);
         SetFocus(GetDlgItem(dialog, IDOK));
         return FALSE;  // the focus is set
       }
@@ -662,7 +663,7 @@ INT_PTR CALLBACK TForm1::ErrorProc(HWND dialog, UINT message, WPARAM w, LPARAM l
 
 // The box as high as its text needs, within the screen: the resource gives
 // the widths and margins, the text its height.
-void TForm1::LayOutErrorBox(HWND dialog) {
+void TForm1::LayOutErrorBox(HWND dialog, const std::wstring& shown) {
   const auto rect_of = [dialog](int id) {
     RECT r;
     GetWindowRect(GetDlgItem(dialog, id), &r);
@@ -679,9 +680,7 @@ void TForm1::LayOutErrorBox(HWND dialog) {
 
   HWND text = GetDlgItem(dialog, IDC_ERROR_TEXT);
   const RECT text_rect = rect_of(IDC_ERROR_TEXT);
-  const int length = GetWindowTextLengthW(text);
-  std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(text, shown.data(), length + 1);
+  const int length = static_cast<int>(shown.size());
   HDC dc = GetDC(text);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
   // As wide as a line of the text needs, at most the resource's width.

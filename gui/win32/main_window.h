@@ -73,7 +73,7 @@ class TForm1 : public FormView {
   static INT_PTR CALLBACK ErrorProc(HWND dialog, UINT message, WPARAM w, LPARAM l);
   LRESULT HandleApplication(UINT message, WPARAM w, LPARAM l);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-  void LayOutErrorBox(HWND dialog);
+  void LayOutErrorBox(HWND dialog, const std::wstring& shown);
 
   void Layout(UINT dpi);
   void Paint();
