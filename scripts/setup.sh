@@ -58,20 +58,39 @@ ensure_node() {
 }
 
 # apt's own words are kept and shown only when it fails, or, with
-# HERON_APT_REPORT set, what it set up. Another apt run that holds the lock
-# (a new machine's own updates, say) is waited for, up to ten minutes.
+# HERON_APT_REPORT set, what it set up. Another apt run that holds one of
+# apt's locks (a new machine's daily update, say) is waited for, up to ten
+# minutes: dpkg's by apt itself, the package lists' and the download cache's,
+# which apt does not wait for, here.
 apt_quietly() {
-  local log
+  local log waited=0 limit=600
   log=$(mktemp)
-  if as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
-    if [[ -n ${HERON_APT_REPORT:-} ]] && grep -qE '^(Setting up|Unpacking) ' "$log"; then
-      echo "installed or upgraded:"
-      grep -E '^(Setting up|Unpacking) ' "$log" | sed -E 's/^(Setting up|Unpacking) /  /; s/ \(.*//' | sort -u
+  while true; do
+    if as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$limit" "$@" \
+       >"$log" 2>&1; then
+      if [[ -n ${HERON_APT_REPORT:-} ]] && grep -qE '^(Setting up|Unpacking) ' "$log"; then
+        echo "installed or upgraded:"
+        grep -E '^(Setting up|Unpacking) ' "$log" | sed -E 's/^(Setting up|Unpacking) /  /; s/ \(.*//' |
+          sort -u
+      fi
+      rm -f "$log"
+      return 0
     fi
-    rm -f "$log"
-    return 0
-  fi
-  echo "apt-get $1 failed:" >&2
+    local held
+    held=$(sed -n 's/^E: Could not get lock \([^ ]*[^. ]\).*/\1/p' "$log")
+    if [[ -z $held ]] || ((waited >= limit)); then break; fi
+    if ((waited == 0)); then
+      echo "waiting for another apt run to release ${held%%$'\n'*} (up to $((limit / 60)) minutes)"
+    fi
+    sleep 2
+    waited=$((waited + 2))
+  done
+  local verb=
+  for argument in "$@"; do
+    [[ -z $verb && $argument != -* && ${previous:-} != -o ]] && verb=$argument
+    local previous=$argument
+  done
+  echo "apt-get $verb failed:" >&2
   tail -n 30 "$log" >&2
   rm -f "$log"
   return 1
@@ -80,7 +99,7 @@ apt_quietly() {
 ensure_packages() {
   local missing=()
   for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == *"ok installed" ]] || missing+=("$package")
   done
   ((${#missing[@]} == 0)) && return 0
   echo "installing: ${missing[*]}"
@@ -98,9 +117,10 @@ ensure_packages() {
 # They are listed in /etc/locale.gen, so that an upgrade of the C library,
 # which builds the locales anew from that list, keeps them.
 ensure_locales() {
-  local wanted=(de_DE.UTF-8 en_US.UTF-8) missing=()
+  local wanted=(de_DE.UTF-8 en_US.UTF-8) missing=() available
+  available=$(locale -a 2>/dev/null || true)
   for name in "${wanted[@]}"; do
-    locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
+    grep -qix "${name/UTF-8/utf8}" <<<"$available" || missing+=("$name")
   done
   ((${#missing[@]} == 0)) && return 0
   for name in "${missing[@]}"; do
@@ -118,6 +138,19 @@ use_wine_prefix() {
   scripts/wine-prefix "$1"
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   export FONTCONFIG_FILE=$PWD/tests/gui/win32/wine-fonts.conf
+}
+
+# True when what COMMAND writes matches the basic regular expression PATTERN,
+# and says what it wrote otherwise. The output is taken whole before it is
+# searched, so that a search that ends at its first match cannot cut the
+# command short.
+output_has() {  # PATTERN COMMAND...
+  local pattern=$1 output
+  shift
+  output=$("$@") || return 1
+  grep -q -- "$pattern" <<<"$output" && return 0
+  echo "$* says: ${output:0:300}" >&2
+  return 1
 }
 
 # The program's version, which the CMake project holds.

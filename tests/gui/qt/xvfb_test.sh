@@ -8,7 +8,11 @@ program=$1
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+find_window() {
+  local ids
+  ids=$(timeout 10 xdotool search --sync --onlyvisible --name "$1")
+  echo "${ids%%$'\n'*}"
+}
 main=$(find_window "^Wurzel nach Heron von Alexandria$")
 geometry=$(xdotool getwindowgeometry "$main" | tr -d '\n')
 echo "$geometry"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,11 +39,24 @@ int failures = 0;
     }                                                                                             \
   } while (false)
 
-// Waits until `done` holds, for five seconds at most, or as long as given.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::steady_clock::duration limit = 5s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
+// How long a step may take: wine on a machine busy with other work can take
+// seconds for what takes milliseconds otherwise.
+constexpr auto kPatience = 30s;
+
+// Waits until `done` holds, for kPatience at most or as long as given, and
+// says which step it waited for in vain.
+bool WaitUntil(const std::function<bool()>& done, const char* step = "",
+               std::chrono::steady_clock::duration limit = kPatience,
+               std::source_location where = std::source_location::current()) {
+  const auto start = std::chrono::steady_clock::now();
   while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+    if (std::chrono::steady_clock::now() - start > limit) {
+      std::printf("timed out after %lld s at line %u%s%s\n",
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::seconds>(limit).count()),
+                  static_cast<unsigned>(where.line()), *step != '\0' ? ": " : "", step);
+      return false;
+    }
     std::this_thread::sleep_for(20ms);
   }
   return true;
@@ -83,21 +97,23 @@ class Program {
       std::printf("cannot start %ls (%lu)\n", path_.c_str(), GetLastError());
       return false;
     }
-    WaitForInputIdle(process_.hProcess, 10000);
+    WaitForInputIdle(process_.hProcess, 30000);
     const bool minimised = show == SW_SHOWMINNOACTIVE || show == SW_SHOWMINIMIZED;
-    const bool found = WaitUntil([this, minimised] {
-      main_ = FindWindowW(heron::kFormClass, L"Wurzel nach Heron von Alexandria");
-      application_ = main_ != nullptr ? GetWindow(main_, GW_OWNER) : nullptr;
-      if (minimised) return application_ != nullptr && IsIconic(application_);
-      return main_ != nullptr && IsWindowVisible(main_);
-    });
+    const bool found = WaitUntil(
+        [this, minimised] {
+          main_ = FindWindowW(heron::kFormClass, L"Wurzel nach Heron von Alexandria");
+          application_ = main_ != nullptr ? GetWindow(main_, GW_OWNER) : nullptr;
+          if (minimised) return application_ != nullptr && IsIconic(application_);
+          return main_ != nullptr && IsWindowVisible(main_);
+        },
+        "the window to open");
     if (found && !minimised) Foreground();
     return found;
   }
 
   // The exit code once the program has ended, or -1.
   long Ended() {
-    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
+    if (WaitForSingleObject(process_.hProcess, 60000) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);
     CloseHandle(process_.hProcess);
@@ -107,7 +123,7 @@ class Program {
 
   void Foreground() {
     SetForegroundWindow(main_);
-    WaitUntil([this] { return GetForegroundWindow() == main_; });
+    WaitUntil([this] { return GetForegroundWindow() == main_; }, "the window in the foreground");
   }
 
   HWND main() const { return main_; }
@@ -209,9 +225,10 @@ struct BoxSeen {
 
 // Reads the open error box of the program and closes it with its button.
 std::wstring TakeErrorBox(Program& program, BoxSeen* seen = nullptr,
-                          std::chrono::steady_clock::duration limit = 5s) {
+                          std::chrono::steady_clock::duration limit = kPatience) {
   HWND box = nullptr;
-  if (!WaitUntil([&] { return (box = program.Find(L"#32770")) != nullptr; }, limit)) {
+  if (!WaitUntil([&] { return (box = program.Find(L"#32770")) != nullptr; }, "the error box",
+                 limit)) {
     return L"(no box)";
   }
   if (seen != nullptr) {
@@ -462,7 +479,8 @@ void TestErrors(Program& p) {
   CHECK(SendMessageW(p.Edit(1), WM_GETTEXTLENGTH, 0, 0) == (1 << 15) + 1);
   Key(VK_RETURN);
   HWND box = nullptr;
-  CHECK(WaitUntil([&] { return (box = p.Find(L"#32770")) != nullptr; }, 60s));
+  CHECK(WaitUntil([&] { return (box = p.Find(L"#32770")) != nullptr; }, "the box of 32768 digits",
+                  2 * kPatience));
   if (box != nullptr) {
     RECT frame;
     GetWindowRect(box, &frame);
@@ -473,9 +491,18 @@ void TestErrors(Program& p) {
     CHECK(frame.bottom <= GetSystemMetrics(SM_CYSCREEN));
     const std::wstring whole = L"'" + longer + L"x' ist kein gültiger Gleitkommawert.";
     CHECK(TextOf(GetDlgItem(box, 0xFFFF)).size() < 1000);
+    // The keys go where the keyboard's focus is: into the box, once it is in
+    // the foreground and its button has the focus.
     SetForegroundWindow(box);
+    CHECK(WaitUntil(
+        [&] {
+          const HWND focus = p.Focus();
+          return GetForegroundWindow() == box && (focus == box || IsChild(box, focus));
+        },
+        "the long box in the foreground, with the focus"));
     Keys({VK_CONTROL}, 'C');
-    CHECK(WaitUntil([&] { return ClipboardText() == whole; }));
+    CHECK(WaitUntil([&] { return ClipboardText() == whole; }, "Ctrl+C to copy the whole text",
+                    2 * kPatience));
     PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     CHECK(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
   }
