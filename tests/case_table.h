@@ -2,8 +2,8 @@
 #pragma once
 
 // The case tables of tests/data/ as the suites read them: one case a line,
-// its columns separated by tabs, tabs, newlines and backslashes inside a
-// column written \t, \n and \\, and lines starting with "#" for comments.
+// its columns as core/tab_separated.h writes them, and lines starting with
+// "#" for comments.
 
 #include <fstream>
 #include <stdexcept>
@@ -11,33 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tab_separated.h"
+
 namespace heron::testing_cases {
-
-inline std::vector<std::string_view> SplitAtTabs(std::string_view line) {
-  std::vector<std::string_view> columns;
-  for (std::size_t start = 0;;) {
-    const std::size_t tab = line.find('\t', start);
-    columns.push_back(line.substr(start, tab - start));
-    if (tab == std::string_view::npos) return columns;
-    start = tab + 1;
-  }
-}
-
-inline std::string Unescape(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      const char next = text[i + 1];
-      if (next == 't' || next == 'n' || next == '\\') {
-        plain += next == 't' ? '\t' : next == 'n' ? '\n' : '\\';
-        ++i;
-        continue;
-      }
-    }
-    plain += text[i];
-  }
-  return plain;
-}
 
 struct CaseLine {
   std::string line;                  // as written, for a failure's message
@@ -53,9 +29,7 @@ inline std::vector<CaseLine> LoadCaseTable(std::string_view name) {
   std::vector<CaseLine> cases;
   for (std::string line; std::getline(file, line);) {
     if (line.starts_with('#')) continue;
-    CaseLine c{line, {}};
-    for (std::string_view column : SplitAtTabs(line)) c.columns.push_back(Unescape(column));
-    cases.push_back(std::move(c));
+    cases.push_back({line, Columns(line)});
   }
   return cases;
 }

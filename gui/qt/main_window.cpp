@@ -20,7 +20,7 @@
 #include "gui/qt/dialog.h"
 #include "gui/qt/error_box.h"
 #include "gui/qt/glyphs.h"
-#include "platform/number_format.h"
+#include "platform/user_number_format.h"
 
 namespace heron {
 namespace {

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the page from its files and the module.
 
-usage: assemble.py --module heron-core.js --single-module heron-core-single.js
+usage: assemble.py --module heron-module.js --single-module heron-module-single.js
                    --pages DIR --icon heron.svg --font DejaVuSansCondensed.ttf
                    --version V --out DIR
 
@@ -64,8 +64,8 @@ subset.save_font(font, os.path.join(site, "heron-sans.woff2"), options)
 for name in ("heron.html", "index.html", "page.js", "worker.js", "heron.css",
              "manifest.webmanifest"):
     shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
-shutil.copyfile(args.module, os.path.join(site, "heron-core.js"))
-shutil.copyfile(os.path.splitext(args.module)[0] + ".wasm", os.path.join(site, "heron-core.wasm"))
+shutil.copyfile(args.module, os.path.join(site, "heron-module.js"))
+shutil.copyfile(os.path.splitext(args.module)[0] + ".wasm", os.path.join(site, "heron-module.wasm"))
 shutil.copyfile(args.icon, os.path.join(site, "heron.svg"))
 shutil.copyfile(os.path.join(source, "LICENSE"), os.path.join(site, "LICENSE.txt"))
 fonts_licence = "/usr/share/doc/fonts-dejavu-core/copyright"
@@ -103,9 +103,9 @@ page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{st
 page = page.replace('href="heron.svg"', f'href="{data_url(args.icon, "image/svg+xml")}"')
 page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
 page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
-page = page.replace('<script src="heron-core.js" defer></script>\n', "")
+page = page.replace('<script src="heron-module.js" defer></script>\n', "")
 page = page.replace('<script src="page.js" defer></script>\n', "")
-scripts = (inline_script(read(args.single_module), type="text/plain", id="heron-core")
+scripts = (inline_script(read(args.single_module), type="text/plain", id="heron-module")
            + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
                            id="heron-worker")
            + inline_script(read(os.path.join(args.pages, "page.js"))))

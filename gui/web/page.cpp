@@ -23,7 +23,7 @@
 #include "core/texts.h"
 #include "core/title.h"
 #include "platform/executable_path.h"
-#include "platform/number_format.h"
+#include "platform/user_number_format.h"
 
 namespace heron {
 namespace {

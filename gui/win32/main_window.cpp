@@ -13,7 +13,7 @@
 #include "core/pictures.h"
 #include "core/texts.h"
 #include "gui/win32/resource.h"
-#include "platform/number_format.h"
+#include "platform/user_number_format.h"
 #include "platform/windows/wide_text.h"
 
 namespace heron {

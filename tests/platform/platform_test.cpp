@@ -9,7 +9,7 @@
 
 #include "core/title.h"
 #include "platform/executable_path.h"
-#include "platform/number_format.h"
+#include "platform/user_number_format.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -3,22 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-#include <vector>
-
 namespace heron {
 namespace {
 
-TEST(SplitAtTabs, KeepsEmptyColumns) {
-  using Columns = std::vector<std::string_view>;
-  EXPECT_EQ(SplitAtTabs(""), Columns{""});
-  EXPECT_EQ(SplitAtTabs("a\tb"), (Columns{"a", "b"}));
-  EXPECT_EQ(SplitAtTabs("\ta\t\t"), (Columns{"", "a", "", ""}));
-}
-
-TEST(CaseRunner, EscapesTabsNewlinesAndBackslashes) {
-  EXPECT_EQ(Escape("a\tb\nc\\d"), "a\\tb\\nc\\\\d");
-  EXPECT_EQ(Unescape("a\\tb\\nc\\\\d\\x\\"), "a\tb\nc\\d\\x\\");
+TEST(CaseRunner, ReadsAndWritesEscapedColumns) {
   EXPECT_EQ(RunCase("\\t4\t1"), "error\t'\\t4' ist kein gültiger Gleitkommawert.");
   EXPECT_EQ(RunCase("2,25\t1"), "ok\t1,5\t2");
   EXPECT_EQ(RunCase("2.25\t1\t."), "ok\t1.5\t2");

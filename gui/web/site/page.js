@@ -8,7 +8,7 @@
 (async () => {
   // The module and the worker's script: inlined in the single file, loaded
   // beside the page from a server.
-  const moduleText = document.getElementById("heron-core")?.textContent;
+  const moduleText = document.getElementById("heron-module")?.textContent;
   const workerText = document.getElementById("heron-worker")?.textContent;
   const createModule = moduleText === undefined
     ? window.createHeron : new Function(`${moduleText}\nreturn createHeron;`)();

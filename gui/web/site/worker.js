@@ -3,7 +3,7 @@
 // loaded beside it from the server) computes one run at a time and reports
 // its loops on the way.
 "use strict";
-if (typeof createHeron === "undefined") importScripts("heron-core.js");
+if (typeof createHeron === "undefined") importScripts("heron-module.js");
 const heronReady = createHeron();
 onmessage = async (event) => {
   const heron = await heronReady;

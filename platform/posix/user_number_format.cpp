@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/number_format.h"
+#include "platform/user_number_format.h"
 
 #include <langinfo.h>
 #include <locale.h>
