@@ -36,10 +36,10 @@ void Form::press(design::Button button) {
   });
 }
 
-bool Form::keyPressed(const Keystroke& stroke, std::optional<design::Button> focused) {
+KeyAction Form::keyPressed(const Keystroke& stroke, std::optional<design::Control> focused) {
   const KeyAction action = ActionFor(stroke, focused);
   if (action.press) press(*action.press);
-  return action.consumed;
+  return action;
 }
 
 void Form::focusChanged(std::optional<design::Button> focused) {

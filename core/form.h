@@ -64,9 +64,10 @@ class Form {
   // A button pressed, by a click or a key: runs its command, unless one runs
   // already.
   void press(design::Button button);
-  // A key the window received, with the button that has the focus, if one
-  // has it. True when the key is the form's and goes no further.
-  bool keyPressed(const Keystroke& stroke, std::optional<design::Button> focused);
+  // A key the window received, with the control that has the focus, if one
+  // has it: presses a button, or says where the window moves the focus. A
+  // consumed key goes no further.
+  KeyAction keyPressed(const Keystroke& stroke, std::optional<design::Control> focused);
   // The focus moved: to a button, or elsewhere.
   void focusChanged(std::optional<design::Button> focused);
   // The system announced a change of its settings: the number format is

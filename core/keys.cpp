@@ -5,41 +5,97 @@
 #include <iterator>
 
 namespace heron {
+namespace {
 
-KeyAction ActionFor(const Keystroke& stroke, std::optional<design::Button> focused) {
-  const bool modified = stroke.shift || stroke.control || stroke.alt || stroke.meta;
-  switch (stroke.key) {
-    case Key::kEnter:
-      if (modified) return {true, std::nullopt};
-      return {true, EnterTarget(focused)};
-    case Key::kEscape:
-      if (modified) return {true, std::nullopt};
-      return {true, design::kCancelButton};
-    case Key::kSpace:
-      if (!focused) return {};  // a blank typed into a field
-      if (modified || stroke.repeat) return {true, std::nullopt};
-      return {true, focused};
-    case Key::kLetter:
-      if (!stroke.alt || stroke.control || stroke.meta) return {};
-      for (design::Button button : design::kButtons) {
-        if (design::MnemonicOf(design::DesignOf(button).caption) == stroke.letter) {
-          return {true, button};
+bool Takes(Held held, const Keystroke& stroke) {
+  switch (held) {
+    case Held::kNone:
+      return !stroke.shift && !stroke.control && !stroke.alt && !stroke.meta;
+    case Held::kShift:
+      return stroke.shift && !stroke.control && !stroke.alt && !stroke.meta;
+    case Held::kAlt:
+      return stroke.alt && !stroke.control && !stroke.meta;
+    case Held::kAny:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+KeyEffect EffectOf(const Keystroke& stroke, KeyPlace place, bool on_button) {
+  for (const KeyRule& rule : kKeyRules) {
+    if (rule.key == stroke.key && (rule.places & static_cast<std::uint8_t>(place)) != 0 &&
+        Takes(rule.held, stroke) && (on_button || !rule.on_button) &&
+        (rule.repeats || !stroke.repeat)) {
+      return rule.effect;
+    }
+  }
+  return KeyEffect::kPassOn;
+}
+
+KeyAction ActionFor(const Keystroke& stroke, std::optional<design::Control> focused) {
+  const std::optional<design::Button> button = focused ? design::ButtonOf(*focused) : std::nullopt;
+  const auto pressing = [](std::optional<design::Button> pressed) {
+    return KeyAction{.consumed = true, .press = pressed, .focus = std::nullopt};
+  };
+  const auto moving = [](design::Control to) {
+    return KeyAction{.consumed = true, .press = std::nullopt, .focus = to};
+  };
+  switch (EffectOf(stroke, KeyPlace::kWindow, button.has_value())) {
+    case KeyEffect::kPassOn:
+      return {};
+    case KeyEffect::kSwallow:
+      return pressing(std::nullopt);
+    case KeyEffect::kPressFocusedOrDefault:
+      return pressing(EnterTarget(button));
+    case KeyEffect::kPressFocused:
+      return pressing(button);
+    case KeyEffect::kPressCancel:
+      return pressing(design::kCancelButton);
+    case KeyEffect::kPressMnemonic:
+      for (design::Button each : design::kButtons) {
+        if (design::MnemonicOf(design::DesignOf(each).caption) == stroke.letter) {
+          return pressing(each);
         }
       }
       return {};
-    case Key::kOther:
-      break;
+    case KeyEffect::kFocusNext:
+      return moving(NextInTabOrder(focused, false));
+    case KeyEffect::kFocusPrevious:
+      return moving(NextInTabOrder(focused, true));
   }
   return {};
+}
+
+BoxKey BoxKeyFor(const Keystroke& stroke, KeyPlace box, bool on_button) {
+  switch (EffectOf(stroke, box, on_button)) {
+    case KeyEffect::kPassOn:
+    case KeyEffect::kPressMnemonic:
+      return BoxKey::kPassOn;
+    case KeyEffect::kSwallow:
+      return BoxKey::kSwallow;
+    case KeyEffect::kPressFocusedOrDefault:
+      return on_button ? BoxKey::kPressFocused : BoxKey::kPressDefault;
+    case KeyEffect::kPressFocused:
+      return BoxKey::kPressFocused;
+    case KeyEffect::kPressCancel:
+      return BoxKey::kPressCancel;
+    case KeyEffect::kFocusNext:
+      return BoxKey::kFocusNext;
+    case KeyEffect::kFocusPrevious:
+      return BoxKey::kFocusPrevious;
+  }
+  return BoxKey::kPassOn;
 }
 
 design::Button EnterTarget(std::optional<design::Button> focused) {
   return focused.value_or(design::kDefaultButton);
 }
 
-design::Control NextInTabOrder(design::Control from, bool backwards) {
+design::Control NextInTabOrder(std::optional<design::Control> from, bool backwards) {
   const auto& order = design::kTabOrder;
-  const auto at = std::find(order.begin(), order.end(), from);
+  const auto at = from ? std::find(order.begin(), order.end(), *from) : order.end();
   if (at == order.end()) return backwards ? order.back() : order.front();
   const std::size_t count = order.size();
   const auto index = static_cast<std::size_t>(std::distance(order.begin(), at));

@@ -2,9 +2,11 @@
 #include "gui/qt/error_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "gui/qt/dialog.h"
+#include "gui/qt/keys.h"
 
 namespace heron {
 
@@ -15,6 +17,8 @@ void ShowErrorBox(QWidget* owner, const QString& title, const ErrorBox& error) {
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("error"));
   if (error.shown != error.text) box.setDetailedText(QString::fromStdString(error.text));
+  const auto ok = [&box] { box.button(QMessageBox::Ok)->click(); };
+  const BoxKeys keys(box, KeyPlace::kErrorBox, ok, ok);
   box.exec();
   // Give the input back to the window that had it, with or without a
   // window manager to do so.

@@ -20,6 +20,7 @@
 #include "gui/qt/dialog.h"
 #include "gui/qt/error_box.h"
 #include "gui/qt/glyphs.h"
+#include "gui/qt/keys.h"
 #include "platform/user_number_format.h"
 
 namespace heron {
@@ -32,28 +33,6 @@ QString ToQString(std::string_view text) {
 }
 
 QRect ToQRect(design::Rect r) { return QRect(r.left, r.top, r.width, r.height); }
-
-Keystroke ToKeystroke(const QKeyEvent& event) {
-  Keystroke stroke;
-  const int key = event.key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    stroke.key = Key::kEnter;
-  } else if (key == Qt::Key_Escape) {
-    stroke.key = Key::kEscape;
-  } else if (key == Qt::Key_Space) {
-    stroke.key = Key::kSpace;
-  } else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-    stroke.key = Key::kLetter;
-    stroke.letter = static_cast<char>('A' + (key - Qt::Key_A));
-  }
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  stroke.shift = modifiers.testFlag(Qt::ShiftModifier);
-  stroke.control = modifiers.testFlag(Qt::ControlModifier);
-  stroke.alt = modifiers.testFlag(Qt::AltModifier);
-  stroke.meta = modifiers.testFlag(Qt::MetaModifier);
-  stroke.repeat = event.isAutoRepeat();
-  return stroke;
-}
 
 FocusReason ToFocusReason(Qt::FocusReason reason) {
   switch (reason) {
@@ -256,11 +235,16 @@ QPushButton* TForm1::button(design::Button button) const {
   return static_cast<QPushButton*>(control(design::ControlOf(button)));
 }
 
-std::optional<design::Button> TForm1::buttonOf(QObject* object) const {
-  for (design::Button candidate : design::kButtons) {
-    if (object == button(candidate)) return candidate;
+std::optional<design::Control> TForm1::controlOf(QObject* object) const {
+  for (const design::ControlDesign& row : design::kControls) {
+    if (object == control(row.control)) return row.control;
   }
   return std::nullopt;
+}
+
+std::optional<design::Button> TForm1::buttonOf(QObject* object) const {
+  const std::optional<design::Control> found = controlOf(object);
+  return found ? design::ButtonOf(*found) : std::nullopt;
 }
 
 void TForm1::BitBtn1Click() { form_.press(design::Button::BitBtn1); }
@@ -280,6 +264,8 @@ void TForm1::showError(const ErrorBox& box) { ShowErrorBox(this, title_, box); }
 void TForm1::openProgress(std::string_view text) {
   ProgressWindow dialog(this);
   dialog.setLabelText(ToQString(text));
+  const auto cancel = [&dialog] { dialog.cancel(); };
+  const BoxKeys keys(dialog, KeyPlace::kProgressBox, cancel, cancel);
   // The button, Escape and the close box cancel alike.
   connect(&dialog, &QProgressDialog::canceled, this, [this] { form_.cancelRun(); });
   connect(&dialog, &QDialog::rejected, this, [this] { form_.cancelRun(); });
@@ -311,16 +297,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride: {
       // A key the rules take comes back as a key press, not a shortcut.
       auto* key = static_cast<QKeyEvent*>(event);
-      if (!ActionFor(ToKeystroke(*key), buttonOf(watched)).consumed) break;
+      if (!ActionFor(ToKeystroke(*key), controlOf(watched)).consumed) break;
       key->accept();
       return true;
     }
     case QEvent::KeyPress: {
       // A key that presses a button presses it like a click, but the focus
-      // stays where it is.
-      if (form_.keyPressed(ToKeystroke(*static_cast<QKeyEvent*>(event)), buttonOf(watched))) {
-        return true;
-      }
+      // stays where it is; Tab moves the focus as the rules say, and Qt's
+      // own focus chain has none of it.
+      auto* key = static_cast<QKeyEvent*>(event);
+      const KeyAction action = form_.keyPressed(ToKeystroke(*key), controlOf(watched));
+      if (action.focus) control(*action.focus)->setFocus(Qt::TabFocusReason);
+      if (action.consumed) return true;
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
       break;
     }
     case QEvent::FocusIn: {

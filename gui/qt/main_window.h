@@ -74,6 +74,7 @@ class TForm1 : public QScrollArea, public FormView {
   QWidget* control(design::Control control) const { return controls_[design::IndexOf(control)]; }
   QLineEdit* edit(Field field) const;
   QPushButton* button(design::Button button) const;
+  std::optional<design::Control> controlOf(QObject* object) const;
   std::optional<design::Button> buttonOf(QObject* object) const;
 
   QString title_;

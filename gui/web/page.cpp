@@ -150,6 +150,56 @@ std::optional<design::Button> ButtonNamed(const std::string& name) {
   return control ? design::ButtonOf(*control) : std::nullopt;
 }
 
+// A key as the page has it, a KeyboardEvent: its key, and the letter of its
+// code for a letter key, whatever the keyboard's layout.
+Keystroke StrokeOf(const val& event) {
+  const std::string key = event["key"].as<std::string>();
+  const std::string code = event["code"].as<std::string>();
+  Keystroke stroke;
+  if (key == "Enter") {
+    stroke.key = Key::kEnter;
+  } else if (key == "Escape") {
+    stroke.key = Key::kEscape;
+  } else if (key == " ") {
+    stroke.key = Key::kSpace;
+  } else if (key == "Tab") {
+    stroke.key = Key::kTab;
+  } else if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z') {
+    stroke.key = Key::kLetter;
+    stroke.letter = code[3];
+  }
+  stroke.shift = event["shiftKey"].as<bool>();
+  stroke.control = event["ctrlKey"].as<bool>();
+  stroke.alt = event["altKey"].as<bool>();
+  stroke.meta = event["metaKey"].as<bool>();
+  stroke.repeat = event["repeat"].as<bool>();
+  return stroke;
+}
+
+// What a key does in a box, "error" or "progress", with a button focused or
+// not: "passOn", "swallow", "pressFocused", "pressDefault", "pressCancel",
+// "focusNext" or "focusPrevious".
+std::string BoxKeyOf(const std::string& box, const val& event, bool on_button) {
+  const KeyPlace place = box == "progress" ? KeyPlace::kProgressBox : KeyPlace::kErrorBox;
+  switch (BoxKeyFor(StrokeOf(event), place, on_button)) {
+    case BoxKey::kPassOn:
+      return "passOn";
+    case BoxKey::kSwallow:
+      return "swallow";
+    case BoxKey::kPressFocused:
+      return "pressFocused";
+    case BoxKey::kPressDefault:
+      return "pressDefault";
+    case BoxKey::kPressCancel:
+      return "pressCancel";
+    case BoxKey::kFocusNext:
+      return "focusNext";
+    case BoxKey::kFocusPrevious:
+      return "focusPrevious";
+  }
+  return "passOn";
+}
+
 // The last resort of the error display.
 void LogPlainly(const char* text) noexcept { emscripten_log(EM_LOG_ERROR, "%s", text); }
 
@@ -171,28 +221,15 @@ class Window {
   void press(const std::string& button) {
     if (const auto pressed = ButtonNamed(button)) form_.press(*pressed);
   }
-  // A key as the page names it (KeyboardEvent.key, and the letter of its
-  // code for a letter key): true when it is the form's, and the page does
-  // nothing else with it.
-  bool key(const std::string& key, const std::string& letter, bool shift, bool control, bool alt,
-           bool meta, bool repeat, const std::string& focused) {
-    Keystroke stroke;
-    if (key == "Enter") {
-      stroke.key = Key::kEnter;
-    } else if (key == "Escape") {
-      stroke.key = Key::kEscape;
-    } else if (key == " ") {
-      stroke.key = Key::kSpace;
-    } else if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') {
-      stroke.key = Key::kLetter;
-      stroke.letter = letter[0];
-    }
-    stroke.shift = shift;
-    stroke.control = control;
-    stroke.alt = alt;
-    stroke.meta = meta;
-    stroke.repeat = repeat;
-    return form_.keyPressed(stroke, ButtonNamed(focused));
+  // A key in the window, with the name of the control that has the focus:
+  // whether it is the form's, so that the page does nothing else with it,
+  // and the control that it moves the focus to, if any.
+  val key(const val& event, const std::string& focused) {
+    const KeyAction action = form_.keyPressed(StrokeOf(event), ControlNamed(focused));
+    val answer = val::object();
+    answer.set("consumed", action.consumed);
+    answer.set("focus", action.focus ? std::string(design::DesignOf(*action.focus).name) : "");
+    return answer;
   }
   void focusChanged(const std::string& focused) { form_.focusChanged(ButtonNamed(focused)); }
   void settingsChanged() { form_.settingsChanged(); }
@@ -282,13 +319,6 @@ val Glyph(int glyph, bool enabled) {
 
 val Icon(int size) { return PictureValue(ApplicationIconPicture(size)); }
 
-// Tab and Shift+Tab: the name of the next control in tab order.
-std::string NextControl(const std::string& from, bool backwards) {
-  const std::optional<design::Control> control = ControlNamed(from);
-  return std::string(
-      design::DesignOf(NextInTabOrder(control.value_or(design::kTabOrder.back()), backwards)).name);
-}
-
 // A field entered so has its whole text selected: "keyboard", "activation"
 // or "mouse".
 bool SelectsAll(const std::string& reason) {
@@ -319,7 +349,7 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("design", &Design);
   emscripten::function("glyph", &Glyph);
   emscripten::function("icon", &Icon);
-  emscripten::function("nextControl", &NextControl);
+  emscripten::function("boxKey", &BoxKeyOf);
   emscripten::function("selectsAll", &SelectsAll);
   emscripten::function("focusOnOpening", &FocusOnOpening);
   emscripten::function("deliver", &WorkerRun::Deliver);

@@ -12,26 +12,19 @@
 
 #include "core/design.h"
 #include "core/form.h"
+#include "gui/win32/base_window.h"
+#include "gui/win32/identifiers.h"
+#include "gui/win32/progress_box.h"
+#include "gui/win32/scroll_bars.h"
+#include "gui/win32/taskbar_window.h"
 
 namespace heron {
-
-// The identifier of each control with a window of its own, by which a test
-// finds it: its row of the design after kFirstControlId.
-inline constexpr int kFirstControlId = 100;
-constexpr int ControlId(design::Control control) {
-  return kFirstControlId + static_cast<int>(design::IndexOf(control));
-}
-// The window classes: the application window, which gives the program its
-// one taskbar button, the main window and the progress window.
-inline constexpr wchar_t kApplicationClass[] = L"HeronApplication";
-inline constexpr wchar_t kFormClass[] = L"HeronForm";
-inline constexpr wchar_t kProgressClass[] = L"HeronProgress";
 
 // The one window, built from the design: a German sentence of labels, which
 // it paints, and four edit fields above three buttons. It draws and binds its
 // form, which holds every rule; errors that leave a command go to the error
 // box, and none passes into Windows' frames.
-class TForm1 : public FormView {
+class TForm1 : public BaseWindow<TForm1>, public FormView {
  public:
   TForm1(HINSTANCE instance, std::wstring title);
   ~TForm1() override;
@@ -41,13 +34,12 @@ class TForm1 : public FormView {
   // Creates the application window and the main window with its controls,
   // hidden; false when that fails.
   bool Create();
-  HWND handle() const { return window_; }
   // Shows the program with the show value it was started with: the main
   // window normal or maximised, or, minimised, only the taskbar button.
   void Show(int show);
 
-  // The window's share of the message loop: the key rules and Tab. True when
-  // the message is handled and goes no further.
+  // The window's share of the message loop: the key rules. True when the
+  // message is handled and goes no further.
   bool PreTranslate(const MSG& message);
 
   // The press handlers of the three buttons, which hand over to the form.
@@ -67,21 +59,15 @@ class TForm1 : public FormView {
   void post(std::function<void()> task) override;
 
  private:
-  static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM w, LPARAM l);
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
-  static INT_PTR CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM w, LPARAM l);
-  static INT_PTR CALLBACK ErrorProc(HWND dialog, UINT message, WPARAM w, LPARAM l);
-  LRESULT HandleApplication(UINT message, WPARAM w, LPARAM l);
-  LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-  void LayOutErrorBox(HWND dialog, const std::wstring& shown);
+  friend class BaseWindow<TForm1>;
 
+  LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+  void CreateControls();
   void Layout(UINT dpi);
   void Paint();
-  void DrawButton(const DRAWITEMSTRUCT& item);
   void UpdateScrollBars();
-  void Scroll(int bar, WORD request);
   void RunPosted();
-  void MoveFocus(bool backwards);
+  void FocusControl(design::Control control, FocusReason reason);
   std::optional<design::Control> ControlOf(HWND window) const;
   std::optional<design::Button> FocusedButton() const;
   int Scaled(int length) const { return design::Scaled(length, scale_); }
@@ -90,19 +76,16 @@ class TForm1 : public FormView {
 
   HINSTANCE instance_;
   std::wstring title_;
-  HWND application_ = nullptr;  // hidden; owns the main window and every box
-  HWND window_ = nullptr;
+  TaskbarWindow taskbar_;  // hidden; owns the main window and every box
   std::array<HWND, design::kControlCount> controls_{};  // none for the labels
   HFONT window_font_ = nullptr;
   HFONT label_font_ = nullptr;
   HBRUSH background_ = nullptr;
   double scale_ = 1;
-  POINT scrolled_{0, 0};  // how far the controls are scrolled
+  ScrollBars scroll_bars_;
   std::optional<design::Control> last_focus_;
   std::optional<design::Button> default_button_;
-  HWND progress_ = nullptr;  // while it is open
-  std::wstring progress_text_;
-  const ErrorBox* error_ = nullptr;  // while its box is open
+  ProgressBox progress_;
   std::mutex posted_mutex_;
   std::deque<std::function<void()>> posted_;
   Form form_;  // last: what it posts needs the queue above

@@ -18,6 +18,7 @@ namespace heron {
 namespace {
 
 using design::Button;
+using design::Control;
 using std::chrono::milliseconds;
 
 // Records what the form asks of its window. Posted tasks wait until the
@@ -169,17 +170,22 @@ TEST_F(FormTest, EachButtonAndKeyRunsItsCommand) {
   EXPECT_EQ(view.close_requests, 1);
 
   next_outcome_at_once = Result(1, 1);
-  EXPECT_TRUE(form.keyPressed({.key = Key::kEnter}, std::nullopt));
+  EXPECT_TRUE(form.keyPressed({.key = Key::kEnter}, Control::Edit2).consumed);
   EXPECT_EQ(started.size(), 1u);
-  EXPECT_TRUE(form.keyPressed({.key = Key::kEnter, .shift = true}, std::nullopt));
+  EXPECT_TRUE(form.keyPressed({.key = Key::kEnter, .shift = true}, std::nullopt).consumed);
   EXPECT_EQ(started.size(), 1u);
   Fill("2", "2");
-  EXPECT_TRUE(form.keyPressed({.key = Key::kEscape}, Button::BitBtn3));
+  EXPECT_TRUE(form.keyPressed({.key = Key::kEscape}, Control::BitBtn3).consumed);
   EXPECT_EQ(view.text(Field::Edit1), "1");
-  EXPECT_TRUE(form.keyPressed({.key = Key::kLetter, .letter = 'E', .alt = true}, std::nullopt));
+  EXPECT_TRUE(
+      form.keyPressed({.key = Key::kLetter, .letter = 'E', .alt = true}, std::nullopt).consumed);
   EXPECT_EQ(view.close_requests, 2);
-  EXPECT_FALSE(form.keyPressed({.key = Key::kLetter, .letter = 'B'}, std::nullopt));
+  EXPECT_FALSE(form.keyPressed({.key = Key::kLetter, .letter = 'B'}, std::nullopt).consumed);
   EXPECT_EQ(started.size(), 1u);
+  // Tab moves the focus and presses nothing.
+  const KeyAction tab = form.keyPressed({.key = Key::kTab}, Control::Edit4);
+  EXPECT_EQ(tab.focus, Control::BitBtn1);
+  EXPECT_EQ(tab.press, std::nullopt);
 }
 
 TEST_F(FormTest, ABadInputShowsItsErrorAndStartsNoRun) {
@@ -262,7 +268,7 @@ TEST_F(FormTest, OneCommandAtATime) {
   Fill("-2", "0");
   form.press(Button::BitBtn2);
   form.press(Button::BitBtn1);
-  EXPECT_TRUE(form.keyPressed({.key = Key::kEscape}, std::nullopt));
+  EXPECT_TRUE(form.keyPressed({.key = Key::kEscape}, std::nullopt).consumed);
   form.press(Button::BitBtn2);
   EXPECT_EQ(view.text(Field::Edit1), "-2");
   EXPECT_EQ(started.size(), 1u);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int file = open(argv[1], O_RDWR | O_CREAT, 0640);
-  struct flock lock{};
+  struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   if (file < 0 || fcntl(file, F_SETLK, &lock) != 0) {

@@ -264,36 +264,42 @@
   }
   closeBox.addEventListener("click", () => endProgram());
 
-  // Keys: the form's first; Tab moves the focus as the tab order says.
+  // Keys: the module's rules decide, in the window and in its boxes.
   let swallowKeyUp = "";
+  const taken = (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    swallowKeyUp = event.key;
+  };
+  const boxKey = (event) => {
+    const {box} = modal;
+    const onButton = event.target.matches("button, summary");
+    const does = heron.boxKey(box === progressBox ? "progress" : "error", event, onButton);
+    if (does === "passOn") return;
+    taken(event);
+    const button = box.querySelector(box === progressBox ? ".cancel" : ".ok");
+    if (does === "pressFocused") {
+      event.target.click();
+    } else if (does === "pressDefault" || does === "pressCancel") {
+      button.click();
+    } else if (does === "focusNext" || does === "focusPrevious") {
+      const stops = [...box.querySelectorAll("button, summary, textarea")]
+          .filter((stop) => stop.tabIndex >= 0 && stop.getClientRects().length > 0);
+      const at = stops.indexOf(document.activeElement);
+      const step = does === "focusNext" ? 1 : stops.length - 1;
+      stops[at < 0 ? 0 : (at + step) % stops.length]?.focus();
+    }
+  };
   addEventListener("keydown", (event) => {
     if (!form.isConnected) return;
     if (modal) {
-      if (["Enter", "Escape", " "].includes(event.key) && !event.target.matches("summary, textarea")) {
-        event.preventDefault();
-        if (modal.box === progressBox) {
-          if (event.key === "Escape" || event.target.matches(".cancel")) window_.cancelRun();
-        } else {
-          closeModal();
-        }
-        swallowKeyUp = event.key;
-      }
+      boxKey(event);
       return;
     }
     if (!form.contains(event.target) && event.target !== document.body) return;
-    if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
-      event.preventDefault();
-      focusControl(heron.nextControl(nameOf(document.activeElement), event.shiftKey), "keyboard");
-      return;
-    }
-    const letter = event.code.startsWith("Key") ? event.code.slice(3) : "";
-    const focused = nameOf(document.activeElement);
-    if (window_.key(event.key, letter, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey,
-                    event.repeat, isButton(focused) ? focused : "")) {
-      event.preventDefault();
-      event.stopPropagation();
-      swallowKeyUp = event.key;
-    }
+    const action = window_.key(event, nameOf(document.activeElement));
+    if (action.focus) focusControl(action.focus, "keyboard");
+    if (action.consumed) taken(event);
   }, true);
   // A button would click on the key's release.
   addEventListener("keyup", (event) => {

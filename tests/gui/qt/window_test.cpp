@@ -14,13 +14,19 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "core/run.h"
 #include "gui/qt/main_window.h"
 #include "gui/qt/translations.h"
+#include "tests/gui/window_data.h"
 
 using heron::TForm1;
+using heron::window_data::KeyScenario;
+using heron::window_data::Placed;
+using heron::window_data::WindowState;
 
 namespace {
 
@@ -108,6 +114,21 @@ class WindowTest : public QObject {
     form->Edit2->setText(QString::fromUtf8(places));
   }
 
+  static QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+  QWidget* named(const std::string& name) const {
+    return form->findChild<QWidget*>(FromUtf8(name));
+  }
+
+  WindowState state() const {
+    WindowState now;
+    const QLineEdit* fields[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4};
+    for (std::size_t n = 0; n < 4; ++n) now.fields[n] = fields[n]->text().toStdString();
+    QWidget* focus = QApplication::focusWidget();
+    now.focus = focus != nullptr ? focus->objectName().toStdString() : "";
+    return now;
+  }
+
   // Closes every box that a command opens, recording its text.
   void closeBoxesAutomatically() {
     auto* poll = new QTimer(form.get());
@@ -137,8 +158,10 @@ class WindowTest : public QObject {
   void cleanup() { form.reset(); }
 
   void opensAtTheDesignedPlaceAndSize() {
-    QCOMPARE(form->frameGeometry(), QRect(242, 114, 425, 266));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Wurzel nach Heron von Alexandria"));
+    const Placed window = heron::window_data::LoadLayout(HERON_SOURCE_DIR "/tests/gui").front();
+    QCOMPARE(window.name, std::string("Form1"));
+    QCOMPARE(form->frameGeometry(), QRect(window.left, window.top, *window.width, *window.height));
+    QCOMPARE(form->windowTitle(), FromUtf8(window.caption));
     QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 220, 192));
     QCOMPARE(form->Edit1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -147,52 +170,29 @@ class WindowTest : public QObject {
   }
 
   void hasTheControlsOfTheDesign() {
-    struct Control {
-      QWidget* widget;
-      QRect geometry;
-      const char* caption;
-      int font_height;
-    };
-    const Control controls[] = {
-        {form->Edit1, {8, 56, 65, 28}, "", 16},
-        {form->Edit2, {208, 56, 41, 28}, "", 16},
-        {form->Edit3, {32, 88, 329, 28}, "", 16},
-        {form->Edit4, {248, 120, 33, 28}, "", 16},
-        {form->BitBtn1, {128, 160, 113, 33}, "&Löschen", 11},
-        {form->BitBtn2, {8, 160, 113, 33}, "&Berechnen", 11},
-        {form->BitBtn3, {248, 160, 113, 33}, "&Ende", 11},
-    };
-    for (const Control& c : controls) {
-      QCOMPARE(c.widget->geometry(), c.geometry);
-      QCOMPARE(c.widget->font().pixelSize(), c.font_height);
-      if (auto* button = qobject_cast<QPushButton*>(c.widget)) {
-        QCOMPARE(button->text(), QString::fromUtf8(c.caption));
+    for (const Placed& placed : heron::window_data::LoadLayout(HERON_SOURCE_DIR "/tests/gui")) {
+      if (placed.name == "Form1") continue;
+      QWidget* widget = named(placed.name);
+      QVERIFY2(widget != nullptr, placed.name.c_str());
+      if (placed.width) {
+        QCOMPARE(widget->geometry(), QRect(placed.left, placed.top, *placed.width, *placed.height));
+      } else {
+        QCOMPARE(widget->pos(), QPoint(placed.left, placed.top));
+      }
+      QCOMPARE(widget->font().pixelSize(), *placed.font);
+      if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), FromUtf8(placed.caption));
+        // Sized to its text, and clear of the controls to its right.
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->geometry().right() < 361);
+      } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), FromUtf8(placed.caption));
         QCOMPARE(button->iconSize(), QSize(18, 18));
         QVERIFY(!button->icon().pixmap(18, 18, QIcon::Disabled).isNull());
       } else {
-        QCOMPARE(qobject_cast<QLineEdit*>(c.widget)->text(), QString());
-        QVERIFY(!qobject_cast<QLineEdit*>(c.widget)->isReadOnly());
+        QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), QString());
+        QVERIFY(!qobject_cast<QLineEdit*>(widget)->isReadOnly());
       }
-    }
-    struct Label {
-      QLabel* label;
-      QPoint position;
-      const char* caption;
-    };
-    const Label labels[] = {{form->Label1, {8, 8}, "Eingabe"},
-                            {form->Label2, {8, 32}, "Wurzel aus"},
-                            {form->Label3, {176, 64}, "auf"},
-                            {form->Label4, {256, 64}, "Stellen genau"},
-                            {form->Label5, {8, 96}, "ist"},
-                            {form->Label6, {8, 128}, "Dazu brauchte das Programm"},
-                            {form->Label7, {288, 128}, "Schleifen"}};
-    for (const Label& l : labels) {
-      QCOMPARE(l.label->pos(), l.position);
-      QCOMPARE(l.label->text(), QString::fromUtf8(l.caption));
-      QCOMPARE(l.label->font().pixelSize(), 16);
-      // Sized to its text, and clear of the controls to its right.
-      QCOMPARE(l.label->size(), l.label->sizeHint());
-      QVERIFY(l.label->geometry().right() < 361);
     }
     QVERIFY(form->Label6->geometry().right() < form->Edit4->x());
     QVERIFY(form->Label3->geometry().right() < form->Edit2->x());
@@ -200,16 +200,39 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit4->accessibleName(), QStringLiteral("Dazu brauchte das Programm Schleifen"));
   }
 
-  void tabWrapsInTheDesignedOrder() {
-    QCOMPARE(QApplication::focusWidget(), form->Edit1);
-    const QList<QWidget*> order = {form->Edit2,   form->Edit3,   form->Edit4, form->BitBtn1,
-                                   form->BitBtn2, form->BitBtn3, form->Edit1};
-    for (QWidget* next : order) {
-      press(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), next);
+  void keysDoWhatTheScenariosSay() {
+    const std::map<std::string, Qt::Key> keys = {{"Enter", Qt::Key_Return},
+                                                 {"Escape", Qt::Key_Escape},
+                                                 {"Space", Qt::Key_Space},
+                                                 {"Tab", Qt::Key_Tab}};
+    const std::map<std::string, Qt::KeyboardModifier> modifiers = {
+        {"Shift", Qt::ShiftModifier}, {"Ctrl", Qt::ControlModifier}, {"Alt", Qt::AltModifier}};
+    for (const KeyScenario& scenario :
+         heron::window_data::LoadKeyScenarios(HERON_SOURCE_DIR "/tests/gui")) {
+      QLineEdit* fields[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4};
+      for (std::size_t n = 0; n < 4; ++n) fields[n]->setText(FromUtf8(scenario.before.fields[n]));
+      named(scenario.before.focus)->setFocus();
+      Qt::KeyboardModifiers held;
+      for (const std::string& modifier : scenario.modifiers) held |= modifiers.at(modifier);
+      Qt::Key key =
+          scenario.key.size() == 1 ? static_cast<Qt::Key>(scenario.key[0]) : keys.at(scenario.key);
+      // Qt names Shift+Tab a key of its own.
+      if (key == Qt::Key_Tab && held.testFlag(Qt::ShiftModifier)) key = Qt::Key_Backtab;
+      QTest::keyClick(form->windowHandle(), key, held);
+      const WindowState now = state();
+      QVERIFY2(now == scenario.after,
+               qPrintable(FromUtf8(scenario.what + ": the fields \"" + now.fields[0] + "\", \"" +
+                                   now.fields[1] + "\", \"" + now.fields[2] + "\", \"" +
+                                   now.fields[3] + "\", the focus on " + now.focus)));
+      QVERIFY(form->isVisible());
     }
-    press(form->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), form->BitBtn3);
+  }
+
+  void tabWithTheWindowsKeyMovesNoFocus() {
+    form->Edit2->setFocus();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab, Qt::MetaModifier);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), form->Edit2);
   }
 
   void tabbingIntoAFieldSelectsItsTextButAClickDoesNot() {
@@ -238,75 +261,13 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit1->selectedText(), QStringLiteral("123"));
   }
 
-  void enterInAnyFieldComputesAndKeepsTheFocus() {
-    for (QLineEdit* field : {form->Edit1, form->Edit2, form->Edit3, form->Edit4}) {
-      fill("2", "2");
-      form->Edit3->clear();
-      field->setFocus();
-      press(field, Qt::Key_Return);
-      QCOMPARE(form->Edit3->text(), QStringLiteral("1,41"));
-      QCOMPARE(form->Edit4->text(), QStringLiteral("3"));
-      QCOMPARE(QApplication::focusWidget(), field);
-    }
+  void enterOnTheKeypadComputesAndEnterOnEndEnds() {
     fill("9", "0");
     press(form->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(form->Edit3->text(), QStringLiteral("3"));
-  }
-
-  void enterAndEscapeWithAModifierPressNothing() {
-    fill("2", "2");
-    for (auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-      press(form->Edit1, Qt::Key_Return, modifier);
-      press(form->Edit1, Qt::Key_Escape, modifier);
-      form->BitBtn3->setFocus();
-      press(form->BitBtn3, Qt::Key_Return, modifier);
-      form->Edit1->setFocus();
-    }
-    QCOMPARE(form->Edit1->text(), QStringLiteral("2"));
-    QCOMPARE(form->Edit3->text(), QString());
-    QVERIFY(form->isVisible());
-  }
-
-  void escapeClearsWhereverTheFocusIsAndNeverCloses() {
-    for (QWidget* target :
-         std::initializer_list<QWidget*>{form->Edit1, form->Edit4, form->BitBtn2, form->BitBtn3}) {
-      fill("2", "2");
-      press(form->Edit1, Qt::Key_Return);
-      target->setFocus();
-      press(target, Qt::Key_Escape);
-      QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-      QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
-      QCOMPARE(form->Edit3->text(), QString());
-      QCOMPARE(form->Edit4->text(), QStringLiteral("3"));  // clear keeps the count
-      QVERIFY(form->isVisible());
-      QCOMPARE(QApplication::focusWidget(), target);
-    }
-  }
-
-  void enterPressesTheFocusedButton() {
-    fill("2", "2");
-    form->BitBtn1->setFocus();
-    press(form->BitBtn1, Qt::Key_Return);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit4->text(), QString());  // cleared, not computed
-
-    form->BitBtn2->setFocus();
-    press(form->BitBtn2, Qt::Key_Return);
-    QCOMPARE(form->Edit4->text(), QStringLiteral("1"));
-
     form->BitBtn3->setFocus();
     press(form->BitBtn3, Qt::Key_Return);
     QVERIFY(!form->isVisible());
-  }
-
-  void spacePressesTheFocusedButton() {
-    fill("2", "2");
-    form->BitBtn2->setFocus();
-    press(form->BitBtn2, Qt::Key_Space);
-    QCOMPARE(form->Edit3->text(), QStringLiteral("1,41"));
-    form->BitBtn1->setFocus();
-    press(form->BitBtn1, Qt::Key_Space);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
   }
 
   void theDefaultButtonFollowsTheFocus() {
@@ -321,17 +282,10 @@ class WindowTest : public QObject {
     QVERIFY(!form->BitBtn3->isDefault());
   }
 
-  void altLettersPressTheirButtonWithoutMovingTheFocus() {
-    fill("2", "2");
+  void aLetterAloneIsTypedAndAltEEnds() {
+    fill("2", "1");
     form->Edit2->setFocus();
-    QTest::keyClick(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
-    QCOMPARE(form->Edit3->text(), QStringLiteral("1,41"));
-    QCOMPARE(QApplication::focusWidget(), form->Edit2);
-
-    QTest::keyClick(form->windowHandle(), Qt::Key_L, Qt::AltModifier);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(QApplication::focusWidget(), form->Edit2);
-
+    form->Edit2->deselect();
     QTest::keyClicks(form->Edit2, "b");
     QVERIFY(form->Edit2->text().endsWith('b'));
 
@@ -413,6 +367,40 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit3->text(), QStringLiteral("1,41"));
     QCOMPARE(form->Edit4->text(), QStringLiteral("3"));
     QVERIFY(form->isVisible());
+  }
+
+  void theBoxesTakeTheKeyRules() {
+    // Enter, Escape and Space close the error box, none of them with a
+    // modifier.
+    for (const Qt::Key closer : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+      fill("abc", "2");
+      bool stayed = false, closed = false;
+      WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
+        QTest::keyClick(box, closer, Qt::ShiftModifier);
+        QTest::keyClick(box, closer, Qt::ControlModifier);
+        stayed = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Tab, Qt::MetaModifier);
+        QTest::keyClick(QApplication::focusWidget(), closer);
+        closed = !box->isVisible();
+        if (!closed) box->button(QMessageBox::Ok)->click();
+      });
+      press(form->Edit1, Qt::Key_Return);
+      QVERIFY(stayed);
+      QVERIFY2(closed, qPrintable(QString::number(closer, 16)));
+    }
+    // Enter cancels the long run, Alt+Escape does not.
+    fill("-2", "0");
+    bool ran_on = false;
+    WhenBoxOpens<QProgressDialog>(form.get(), [&](QProgressDialog* progress) {
+      QTest::keyClick(progress, Qt::Key_Escape, Qt::AltModifier);
+      QTest::qWait(50);
+      ran_on = progress->isVisible() && !progress->wasCanceled();
+      QTest::keyClick(progress, Qt::Key_Return);
+    });
+    press(form->Edit1, Qt::Key_Return);
+    QVERIFY(ran_on);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(form->Edit3->text(), QString());
   }
 
   void aMegabyteTextGivesABoxThatFitsTheScreen() {

@@ -20,6 +20,21 @@ if (!shots) {
 mkdirSync(shots, {recursive: true});
 const here = dirname(fileURLToPath(import.meta.url));
 
+// The window's layout and its key scenarios, as every test of a real window
+// reads them: tab-separated columns, "#" for a comment.
+const table = (name) => readFileSync(join(here, "..", name), "utf8").split("\n")
+    .filter((line) => line !== "" && !line.startsWith("#"))
+    .map((line) => line.split("\t").map((column) =>
+      column.replace(/\\([tn\\])/g, (_, c) => (c === "t" ? "\t" : c === "n" ? "\n" : "\\"))));
+const layout = table("window_layout.tsv").map(([name, left, top, width, height, font, caption]) =>
+  ({name, left: Number(left), top: Number(top), width: width === "" ? null : Number(width),
+    height: height === "" ? null : Number(height), font: font === "" ? null : Number(font), caption}));
+const scenarios = table("window_keys.tsv").map((row) => {
+  const keys = row[6].split("+");
+  return {what: row[0], before: {fields: row.slice(1, 5), focus: row[5]},
+          modifiers: keys.slice(0, -1), key: keys.at(-1), after: {fields: row.slice(7, 11), focus: row[11]}};
+});
+
 let failures = 0;
 const check = (condition, what) => {
   if (!condition) {
@@ -142,51 +157,41 @@ const server = await serve();
 
 step("layout", async () => {
   const page = await open(site(server));
+  const form1 = layout.find((placed) => placed.name === "Form1");
   const window = await page.$eval("#Form1", (e) => {
     const r = e.getBoundingClientRect();
     return [r.left, r.top, r.width, r.height];
   });
-  equal(window, [242, 114, 425, 266], "the window's outer place and size");
-  equal(await page.title(), "Wurzel nach Heron von Alexandria", "the page's title");
-  equal(await page.$eval("#Form1 .caption", (e) => e.textContent), "Wurzel nach Heron von Alexandria",
-        "the caption");
-  const controls = [["Edit1", 8, 56, 65, 28], ["Edit2", 208, 56, 41, 28], ["Edit3", 32, 88, 329, 28],
-                    ["Edit4", 248, 120, 33, 28], ["BitBtn1", 128, 160, 113, 33],
-                    ["BitBtn2", 8, 160, 113, 33], ["BitBtn3", 248, 160, 113, 33]];
-  for (const [id, ...bounds] of controls) {
+  equal(window, [form1.left, form1.top, form1.width, form1.height], "the window's outer place and size");
+  equal(await page.title(), form1.caption, "the page's title");
+  equal(await page.$eval("#Form1 .caption", (e) => e.textContent), form1.caption, "the caption");
+  for (const placed of layout.filter((each) => each.name !== "Form1")) {
     const at = await page.evaluate((name) => {
       const extent = document.querySelector(".extent").getBoundingClientRect();
-      const r = document.getElementById(name).getBoundingClientRect();
-      return [r.left - extent.left, r.top - extent.top, r.width, r.height];
-    }, id);
-    equal(at, bounds, `${id}'s place and size`);
-  }
-  const labels = [["Label1", 8, 8, "Eingabe"], ["Label2", 8, 32, "Wurzel aus"], ["Label3", 176, 64, "auf"],
-                  ["Label4", 256, 64, "Stellen genau"], ["Label5", 8, 96, "ist"],
-                  ["Label6", 8, 128, "Dazu brauchte das Programm"], ["Label7", 288, 128, "Schleifen"]];
-  for (const [id, left, top, text] of labels) {
-    const at = await page.evaluate((name) => {
-      const extent = document.querySelector(".extent").getBoundingClientRect();
-      const r = document.getElementById(name).getBoundingClientRect();
-      return [r.left - extent.left, r.top - extent.top, r.right - extent.left,
-              document.getElementById(name).textContent, getComputedStyle(document.getElementById(name)).fontSize];
-    }, id);
-    equal([at[0], at[1], at[3], at[4]], [left, top, text, "16px"], `${id}'s place, text and font`);
-    check(at[2] < 361, `${id} ends within the controls' extent`);
+      const element = document.getElementById(name);
+      const r = element.getBoundingClientRect();
+      return {place: [r.left - extent.left, r.top - extent.top, r.width, r.height], right: r.right - extent.left,
+              text: element.textContent, font: getComputedStyle(element).fontSize};
+    }, placed.name);
+    const place = placed.width === null ? at.place.slice(0, 2) : at.place;
+    equal(place, [placed.left, placed.top, ...(placed.width === null ? [] : [placed.width, placed.height])],
+          `${placed.name}'s place and size`);
+    equal(at.font, `${placed.font}px`, `${placed.name}'s font`);
+    equal(at.text, placed.caption.replace("&", ""), `${placed.name}'s caption`);
+    check(at.right <= 361, `${placed.name} ends within the controls' extent`);
   }
   const clear = await page.evaluate(() => {
     const right = (id) => document.getElementById(id).getBoundingClientRect().right;
     const left = (id) => document.getElementById(id).getBoundingClientRect().left;
-    return [right("Label3") < left("Edit2"), right("Label6") < left("Edit4"), right("Label2") < 361 + 300];
+    return [right("Label3") < left("Edit2"), right("Label6") < left("Edit4")];
   });
-  equal(clear, [true, true, true], "the labels clear of the fields to their right");
+  equal(clear, [true, true], "the labels clear of the fields to their right");
   const styles = await page.evaluate(() => ({
     client: getComputedStyle(document.querySelector(".client")).backgroundColor,
     button: getComputedStyle(document.getElementById("BitBtn2")).fontSize,
     edit: getComputedStyle(document.getElementById("Edit1")).fontSize,
     font: document.fonts.check('16px "Heron Sans"'),
     fields: ["Edit1", "Edit2", "Edit3", "Edit4"].map((id) => document.getElementById(id).value),
-    captions: ["BitBtn1", "BitBtn2", "BitBtn3"].map((id) => document.getElementById(id).textContent),
     mnemonics: ["BitBtn1", "BitBtn2", "BitBtn3"].map((id) => document.querySelector(`#${id} u`).textContent),
     scrolls: (() => {
       const c = document.querySelector(".client");
@@ -194,8 +199,8 @@ step("layout", async () => {
     })(),
   }));
   equal(styles, {client: "rgb(192, 220, 192)", button: "11px", edit: "16px", font: true,
-                 fields: ["", "", "", ""], captions: ["Löschen", "Berechnen", "Ende"],
-                 mnemonics: ["L", "B", "E"], scrolls: false}, "colours, fonts, captions, empty fields");
+                 fields: ["", "", "", ""], mnemonics: ["L", "B", "E"], scrolls: false},
+        "colours, fonts, mnemonics, empty fields");
   equal(await focused(page), "Edit1", "the focus on opening");
   equal(await page.$eval("#BitBtn2", (e) => e.classList.contains("default")), true,
         "Berechnen drawn as the default button");
@@ -241,27 +246,31 @@ step("layout", async () => {
   await page.close();
 });
 
+const keyNames = {Enter: "Enter", Escape: "Escape", Space: " ", Tab: "Tab", Shift: "Shift", Ctrl: "Control",
+                  Alt: "Alt"};
 step("keys", async () => {
   const page = await open(site(server));
-  // Enter in any field computes, and the focus stays there.
-  for (const id of ["Edit1", "Edit2", "Edit3", "Edit4"]) {
-    await fill(page, "2", "2");
-    await page.$eval("#Edit3", (e) => { e.value = ""; });
-    await focusOn(page, id);
-    await key(page, "Enter");
-    await shows(page, "1,41", "3", `Enter in ${id}`);
-    equal(await focused(page), id, `the focus after Enter in ${id}`);
+  const state = () => page.evaluate(() => ({
+    fields: ["Edit1", "Edit2", "Edit3", "Edit4"].map((id) => document.getElementById(id).value),
+    focus: document.activeElement?.id ?? ""}));
+  for (const {what, before, modifiers, key: pressed, after} of scenarios) {
+    await page.evaluate((fields) => fields.forEach((text, n) => {
+      document.getElementById(`Edit${n + 1}`).value = text;
+    }), before.fields);
+    await focusOn(page, before.focus);
+    await key(page, keyNames[pressed] ?? `Key${pressed}`, ...modifiers.map((name) => keyNames[name]));
+    // Where nothing is to change, the time to change it all the same.
+    if (JSON.stringify(after) === JSON.stringify(before)) await settle();
+    const end = Date.now() + 5000;
+    let seen = await state();
+    while (JSON.stringify(seen) !== JSON.stringify(after) && Date.now() < end) {
+      await settle(20);
+      seen = await state();
+    }
+    equal(seen, after, what);
   }
-  // Tab through the fields, Löschen, Berechnen, Ende and back.
-  await focusOn(page, "Edit1");
-  for (const id of ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "Edit1"]) {
-    await key(page, "Tab");
-    equal(await focused(page), id, "the tab order");
-  }
-  await key(page, "Tab", "Shift");
-  equal(await focused(page), "BitBtn3", "Shift+Tab from Edit1");
-  await key(page, "Tab");
   // Tabbing into a field selects its text; a click places the caret.
+  await focusOn(page, "Edit1");
   await page.$eval("#Edit2", (e) => { e.value = "123"; });
   await key(page, "Tab");
   equal(await page.$eval("#Edit2", (e) => [e.selectionStart, e.selectionEnd]), [0, 3], "Tab selects all");
@@ -276,62 +285,15 @@ step("keys", async () => {
   equal(await page.$$eval(".button.default", (e) => e.map((b) => b.id)), ["BitBtn1"], "Enter's target on Löschen");
   await focusOn(page, "Edit2");
   equal(await page.$$eval(".button.default", (e) => e.map((b) => b.id)), ["BitBtn2"], "Enter's target from a field");
-  // With Shift, Ctrl or Alt held, Enter and Escape press nothing.
-  await fill(page, "2", "2");
-  await page.$eval("#Edit3", (e) => { e.value = ""; });
-  await focusOn(page, "Edit1");
-  for (const modifier of ["Shift", "Control", "Alt"]) {
-    await key(page, "Enter", modifier);
-    await key(page, "Escape", modifier);
-  }
-  await settle();
-  equal([await value(page, "Edit1"), await value(page, "Edit3")], ["2", ""], "no press with a modifier");
-  // Escape clears wherever the focus is, and keeps the count.
-  for (const id of ["Edit1", "Edit4", "BitBtn2", "BitBtn3"]) {
-    await fill(page, "2", "2");
-    await focusOn(page, "Edit1");
-    await key(page, "Enter");
-    await shows(page, "1,41", "3", "before Escape");
-    await focusOn(page, id);
-    await key(page, "Escape");
-    await until(page, () => document.getElementById("Edit1").value === "1", `Escape on ${id}`);
-    equal([await value(page, "Edit2"), await value(page, "Edit3"), await value(page, "Edit4"), await focused(page)],
-          ["1", "", "3", id], `Escape on ${id} clears and keeps the focus`);
-  }
-  // Alt+B computes and Alt+L clears without moving the focus; B alone types.
-  await fill(page, "2", "2");
-  await focusOn(page, "Edit2");
-  await key(page, "KeyB", "Alt");
-  await shows(page, "1,41", "3", "Alt+B");
-  equal(await focused(page), "Edit2", "the focus after Alt+B");
-  await key(page, "KeyL", "Alt");
-  await until(page, () => document.getElementById("Edit1").value === "1", "Alt+L");
-  equal(await focused(page), "Edit2", "the focus after Alt+L");
-  await page.$eval("#Edit2", (e) => e.setSelectionRange(1, 1));
+  // B alone is typed.
+  await page.$eval("#Edit2", (e) => { e.value = "1"; e.setSelectionRange(1, 1); });
   await page.keyboard.type("b");
   equal(await value(page, "Edit2"), "1b", "b alone is typed");
-  // Enter on Löschen clears; a click on it leaves the focus there.
+  // A click on Löschen leaves the focus there.
   await fill(page, "2", "2");
   await page.click("#BitBtn1");
   await until(page, () => document.getElementById("Edit1").value === "1", "a click on Löschen");
   equal(await focused(page), "BitBtn1", "the focus after a click on Löschen");
-  await fill(page, "2", "2");
-  await page.$eval("#Edit3", (e) => { e.value = ""; });
-  await key(page, "Enter");
-  await until(page, () => document.getElementById("Edit1").value === "1", "Enter on Löschen");
-  equal(await value(page, "Edit3"), "", "Enter on Löschen does not compute");
-  // Space presses the focused button, once; Shift+Space nothing.
-  await fill(page, "2", "2");
-  await focusOn(page, "BitBtn2");
-  await key(page, " ");
-  await shows(page, "1,41", "3", "Space on Berechnen");
-  await fill(page, "2", "2");
-  await focusOn(page, "BitBtn1");
-  await key(page, " ", "Shift");
-  await settle();
-  equal(await value(page, "Edit1"), "2", "Shift+Space presses nothing");
-  await key(page, " ");
-  await until(page, () => document.getElementById("Edit1").value === "1", "Space on Löschen");
   // Enter on Ende ends the program: the window goes, or the tab with it.
   await focusOn(page, "BitBtn3");
   check(await ends(page, () => key(page, "Enter")) !== "still open", "Enter on Ende ends the program");

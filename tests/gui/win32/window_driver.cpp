@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real heron.exe the way a Windows GUI test does: finds the window
 // and its controls, sends them text, clicks and key presses, and reads the
-// fields and the message box back. Usage: heron-window-test HERON.EXE
+// fields and the message box back; the layout and the key scenarios are
+// those of tests/gui/. Usage: heron-window-test HERON.EXE DATA_DIRECTORY
 #include <windows.h>
 
 #include <chrono>
@@ -13,7 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "gui/win32/main_window.h"
+#include "gui/win32/identifiers.h"
+#include "tests/gui/window_data.h"
 
 namespace {
 
@@ -51,10 +53,10 @@ bool WaitUntil(const std::function<bool()>& done, const char* step = "",
   const auto start = std::chrono::steady_clock::now();
   while (!done()) {
     if (std::chrono::steady_clock::now() - start > limit) {
-      std::printf("timed out after %lld s at line %u%s%s\n",
-                  static_cast<long long>(
-                      std::chrono::duration_cast<std::chrono::seconds>(limit).count()),
-                  static_cast<unsigned>(where.line()), *step != '\0' ? ": " : "", step);
+      std::printf(
+          "timed out after %lld s at line %u%s%s\n",
+          static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(limit).count()),
+          static_cast<unsigned>(where.line()), *step != '\0' ? ": " : "", step);
       return false;
     }
     std::this_thread::sleep_for(20ms);
@@ -137,6 +139,20 @@ class Program {
     return GetDlgItem(main_,
                       heron::ControlId(heron::design::ControlOf(heron::design::kButtons[n - 1])));
   }
+  // A control by its name in the design; none for a label.
+  HWND Named(const std::string& name) const {
+    for (const heron::design::ControlDesign& row : heron::design::kControls) {
+      if (row.name == name) return GetDlgItem(main_, heron::ControlId(row.control));
+    }
+    return nullptr;
+  }
+  std::string NameOf(HWND control) const {
+    for (const heron::design::ControlDesign& row : heron::design::kControls) {
+      if (control != nullptr && Named(std::string(row.name)) == control)
+        return std::string(row.name);
+    }
+    return "";
+  }
   HWND Focus() const {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
@@ -186,7 +202,7 @@ std::wstring ClassOf(HWND window) {
 }
 
 // Key presses as the keyboard sends them, with the modifiers held.
-void Keys(std::initializer_list<WORD> held, WORD key) {
+void Keys(const std::vector<WORD>& held, WORD key) {
   std::vector<INPUT> inputs;
   auto add = [&](WORD code, bool up) {
     INPUT input{};
@@ -278,26 +294,38 @@ bool Shows(Program& p, const std::wstring& root, const std::wstring& count) {
   return WaitUntil([&] { return TextOf(p.Edit(3)) == root && TextOf(p.Edit(4)) == count; });
 }
 
-void TestLayout(Program& p) {
-  RECT outer;
-  GetWindowRect(p.main(), &outer);
-  CHECK(Same(outer, 242, 114, 425, 266));
-  const struct {
-    HWND control;
-    int left, top, width, height;
-  } controls[] = {
-      {p.Edit(1), 8, 56, 65, 28},       {p.Edit(2), 208, 56, 41, 28},
-      {p.Edit(3), 32, 88, 329, 28},     {p.Edit(4), 248, 120, 33, 28},
-      {p.Button(1), 128, 160, 113, 33}, {p.Button(2), 8, 160, 113, 33},
-      {p.Button(3), 248, 160, 113, 33},
-  };
-  for (const auto& c : controls) {
-    CHECK(c.control != nullptr);
-    CHECK(Same(ClientRectOf(c.control, p.main()), c.left, c.top, c.width, c.height));
+std::wstring Wide(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                          static_cast<int>(wide.size()))));
+  return wide;
+}
+
+using heron::window_data::KeyScenario;
+using heron::window_data::Placed;
+using heron::window_data::WindowState;
+
+void TestLayout(Program& p, const std::vector<Placed>& layout) {
+  for (const Placed& placed : layout) {
+    if (placed.name == "Form1") {
+      RECT outer;
+      GetWindowRect(p.main(), &outer);
+      CHECK(Same(outer, placed.left, placed.top, *placed.width, *placed.height));
+      CHECK_TEXT(TextOf(p.main()), Wide(placed.caption));
+      continue;
+    }
+    // The labels are painted: they have no window to find.
+    HWND control = p.Named(placed.name);
+    if (!placed.width) continue;
+    CHECK(control != nullptr);
+    if (!Same(ClientRectOf(control, p.main()), placed.left, placed.top, *placed.width,
+              *placed.height)) {
+      ++failures;
+      std::printf("FAILED: %s is not at its place\n", placed.name.c_str());
+    }
+    if (!placed.caption.empty()) CHECK_TEXT(TextOf(control), Wide(placed.caption));
   }
-  CHECK_TEXT(TextOf(p.Button(1)), L"&Löschen");
-  CHECK_TEXT(TextOf(p.Button(2)), L"&Berechnen");
-  CHECK_TEXT(TextOf(p.Button(3)), L"&Ende");
   for (int n = 1; n <= 4; ++n) {
     CHECK_TEXT(TextOf(p.Edit(n)), L"");
     CHECK((GetWindowLongW(p.Edit(n), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
@@ -342,31 +370,53 @@ void TabTo(Program& p, HWND control) {
   }
 }
 
-void TestKeys(Program& p) {
-  // Enter in any field computes, and the focus stays in that field.
-  for (int n = 1; n <= 4; ++n) {
-    Fill(p, L"2", L"2");
-    SetText(p.Edit(3), L"");
-    TabTo(p, p.Edit(n));
-    Key(VK_RETURN);
-    CHECK(Shows(p, L"1,41", L"3"));
-    CHECK(p.Focus() == p.Edit(n));
-  }
+WORD KeyCode(const std::string& name) {
+  if (name == "Enter") return VK_RETURN;
+  if (name == "Escape") return VK_ESCAPE;
+  if (name == "Space") return VK_SPACE;
+  if (name == "Tab") return VK_TAB;
+  if (name == "Shift") return VK_SHIFT;
+  if (name == "Ctrl") return VK_CONTROL;
+  if (name == "Alt") return VK_MENU;
+  return static_cast<WORD>(name.at(0));  // a letter's key is its capital
+}
 
-  // Tab goes through the fields, "Löschen", "Berechnen", "Ende" and back.
-  TabTo(p, p.Edit(1));
-  const HWND order[] = {p.Edit(2),   p.Edit(3),   p.Edit(4), p.Button(1),
-                        p.Button(2), p.Button(3), p.Edit(1)};
-  for (HWND next : order) {
-    Key(VK_TAB);
-    CHECK(p.FocusOn(next));
+WindowState StateOf(const Program& p) {
+  WindowState state;
+  for (int n = 1; n <= 4; ++n) {
+    const std::wstring text = TextOf(p.Edit(n));
+    std::string utf8(text.size() * 3, '\0');
+    utf8.resize(static_cast<std::size_t>(
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
+                            static_cast<int>(utf8.size()), nullptr, nullptr)));
+    state.fields[static_cast<std::size_t>(n - 1)] = utf8;
   }
-  Keys({VK_SHIFT}, VK_TAB);
-  CHECK(p.FocusOn(p.Button(3)));
-  Key(VK_TAB);
-  CHECK(p.FocusOn(p.Edit(1)));
+  state.focus = p.NameOf(p.Focus());
+  return state;
+}
+
+void TestKeys(Program& p, const std::vector<KeyScenario>& scenarios) {
+  for (const KeyScenario& scenario : scenarios) {
+    TabTo(p, p.Named(scenario.before.focus));
+    for (int n = 1; n <= 4; ++n) {
+      SetText(p.Edit(n), Wide(scenario.before.fields[static_cast<std::size_t>(n - 1)]));
+    }
+    std::vector<WORD> held;
+    for (const std::string& modifier : scenario.modifiers) held.push_back(KeyCode(modifier));
+    Keys(held, KeyCode(scenario.key));
+    // Where nothing is to change, the time to change it all the same.
+    if (scenario.after == scenario.before) Settle();
+    if (!WaitUntil([&] { return StateOf(p) == scenario.after; }, scenario.what.c_str())) {
+      ++failures;
+      const WindowState seen = StateOf(p);
+      std::printf("FAILED: %s: the fields \"%s\", \"%s\", \"%s\", \"%s\", the focus on %s\n",
+                  scenario.what.c_str(), seen.fields[0].c_str(), seen.fields[1].c_str(),
+                  seen.fields[2].c_str(), seen.fields[3].c_str(), seen.focus.c_str());
+    }
+  }
 
   // Tabbing into a field selects its text, so typing replaces it.
+  TabTo(p, p.Edit(1));
   SetText(p.Edit(2), L"123");
   Key(VK_TAB);
   CHECK(p.FocusOn(p.Edit(2)));
@@ -376,44 +426,20 @@ void TestKeys(Program& p) {
   CHECK(start == 0 && end == 3);
   Key('7');
   CHECK(WaitUntil([&] { return TextOf(p.Edit(2)) == L"7"; }));
+  // Tab with Ctrl is no move of the focus.
+  Keys({VK_CONTROL}, VK_TAB);
+  Settle();
+  CHECK(p.Focus() == p.Edit(2));
   Keys({VK_SHIFT}, VK_TAB);
   CHECK(p.FocusOn(p.Edit(1)));
 
-  // With Shift, Ctrl or Alt held, Enter and Escape press nothing.
-  Fill(p, L"2", L"2");
-  SetText(p.Edit(3), L"");
-  for (WORD modifier : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
-    Keys({modifier}, VK_RETURN);
-    Keys({modifier}, VK_ESCAPE);
-  }
-  Settle();
-  CHECK_TEXT(TextOf(p.Edit(1)), L"2");
-  CHECK_TEXT(TextOf(p.Edit(3)), L"");
-
-  // Escape clears; clear keeps the loop count.
-  Key(VK_RETURN);
-  CHECK(Shows(p, L"1,41", L"3"));
-  Key(VK_ESCAPE);
-  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
-  CHECK_TEXT(TextOf(p.Edit(2)), L"1");
-  CHECK_TEXT(TextOf(p.Edit(3)), L"");
-  CHECK_TEXT(TextOf(p.Edit(4)), L"3");
-  CHECK(IsWindowVisible(p.main()));
-
-  // Alt+B computes and Alt+L clears without moving the focus; B alone types.
-  Fill(p, L"2", L"2");
-  Keys({VK_MENU}, 'B');
-  CHECK(Shows(p, L"1,41", L"3"));
-  CHECK(p.Focus() == p.Edit(1));
-  Keys({VK_MENU}, 'L');
-  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
-  CHECK(p.Focus() == p.Edit(1));
+  // B alone types.
+  SetText(p.Edit(1), L"1");
   SendMessageW(p.Edit(1), EM_SETSEL, 1, 1);
   Key('B');
   CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1b"; }));
 
-  // A click on "Löschen" leaves the focus there, so Enter clears again;
-  // Escape on a button clears too, and Space presses the focused button.
+  // A click on "Löschen" leaves the focus there, so Enter clears again.
   Fill(p, L"2", L"2");
   PostMessageW(p.Button(1), BM_CLICK, 0, 0);
   CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
@@ -421,16 +447,6 @@ void TestKeys(Program& p) {
   Fill(p, L"2", L"2");
   Key(VK_RETURN);
   CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
-  CHECK_TEXT(TextOf(p.Edit(3)), L"");
-  Fill(p, L"2", L"2");
-  Key(VK_TAB);  // to "Berechnen"
-  CHECK(p.FocusOn(p.Button(2)));
-  Key(VK_SPACE);
-  CHECK(Shows(p, L"1,41", L"3"));
-  Keys({VK_SHIFT}, VK_SPACE);
-  Key(VK_ESCAPE);
-  CHECK(WaitUntil([&] { return TextOf(p.Edit(1)) == L"1"; }));
-  CHECK(p.Focus() == p.Button(2));
   TabTo(p, p.Edit(1));
   CHECK(p.Focus() == p.Edit(1));
 }
@@ -646,12 +662,17 @@ std::wstring WindowsPath(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::printf("usage: heron-window-test HERON.EXE\n");
+  if (argc != 3) {
+    std::printf("usage: heron-window-test HERON.EXE DATA_DIRECTORY\n");
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes, also when killed
   const std::wstring heron = WindowsPath(argv[1]);
+  std::string data = argv[2];
+  for (char& c : data) c = c == '/' ? '\\' : c;
+  if (data.starts_with('\\')) data = "Z:" + data;
+  const std::vector<Placed> layout = heron::window_data::LoadLayout(data);
+  const std::vector<KeyScenario> scenarios = heron::window_data::LoadKeyScenarios(data);
   SetSeparator(L",");
 
   Program program(heron);
@@ -659,10 +680,13 @@ int main(int argc, char** argv) {
     std::printf("FAILED: the window did not open\n");
     return 1;
   }
-  const std::pair<const char*, void (*)(Program&)> steps[] = {
-      {"layout", TestLayout},     {"keys", TestKeys},
-      {"errors", TestErrors},     {"setting change", TestSettingChange},
-      {"progress", TestProgress}, {"scroll bars", TestScrollBars}};
+  const std::pair<const char*, std::function<void(Program&)>> steps[] = {
+      {"layout", [&](Program& p) { TestLayout(p, layout); }},
+      {"keys", [&](Program& p) { TestKeys(p, scenarios); }},
+      {"errors", TestErrors},
+      {"setting change", TestSettingChange},
+      {"progress", TestProgress},
+      {"scroll bars", TestScrollBars}};
   for (const auto& [name, step] : steps) {
     const int before = failures;
     const auto start = std::chrono::steady_clock::now();

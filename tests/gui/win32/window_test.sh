@@ -10,6 +10,6 @@ source=$1 prefix=$2
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export FONTCONFIG_FILE=$source/tests/gui/win32/wine-fonts.conf
 status=0
-wine "$3" "$4" || status=$?
+wine "$3" "$4" "$source/tests/gui" || status=$?
 wineserver -k 2>/dev/null || true
 exit $status
