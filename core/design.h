@@ -46,6 +46,27 @@ inline constexpr Size kOuterSize{425, 266};            // frame and title bar in
 inline constexpr Size kControlsExtent{361, 193};       // below it, scroll bars appear
 inline constexpr Colour kWindowColour{192, 220, 192};  // clMoneyGreen
 
+// Where a window of the design's outer size opens in an area of `viewport`
+// that has no screen of its own, such as a browser's page: at the design's
+// place where that fits, else at the top left; and at scale 1 where it fits,
+// else scaled down as far as it takes to fit, to kSmallestScale at the most,
+// below which the area scrolls instead.
+struct Placement {
+  Point at;
+  double scale;
+};
+inline constexpr double kSmallestScale = 0.5;
+constexpr Placement PlaceIn(Size viewport) {
+  if (viewport.width >= kPosition.x + kOuterSize.width &&
+      viewport.height >= kPosition.y + kOuterSize.height) {
+    return {kPosition, 1.0};
+  }
+  const double across = static_cast<double>(viewport.width) / kOuterSize.width;
+  const double down = static_cast<double>(viewport.height) / kOuterSize.height;
+  const double fit = across < down ? across : down;
+  return {{0, 0}, fit >= 1 ? 1.0 : fit > kSmallestScale ? fit : kSmallestScale};
+}
+
 // The design's density and the height of "0" in its window font there. At
 // another density the window font is scaled by the density; when its "0"
 // then differs from kTextHeight, every control scales by the ratio.

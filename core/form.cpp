@@ -95,7 +95,7 @@ void Form::onProgress(std::uint64_t run) {
     if (now - run_started_ >= kProgressDelay) openProgress();
   } else if (now - progress_shown_ >= kProgressRefresh) {
     progress_shown_ = now;
-    runner_.Continue([this] { view_.updateProgress(progressText()); });
+    runner_.Continue([this] { view_.updateProgress(progressText(), progressValue()); });
   }
 }
 
@@ -109,11 +109,15 @@ void Form::openProgress() {
   progress_open_ = true;
   progress_shown_ = clock_();
   // The display may hold the window's loop here until the run is over.
-  runner_.Continue([this] { view_.openProgress(progressText()); });
+  runner_.Continue([this] { view_.openProgress(progressText(), progressValue()); });
 }
 
 std::string Form::progressText() const {
   return texts::ProgressText(GroupedCount(run_ != nullptr ? run_->Loops() : 0, format_));
+}
+
+std::string Form::progressValue() const {
+  return texts::ProgressValue(GroupedCount(run_ != nullptr ? run_->Loops() : 0, format_));
 }
 
 void Form::endRun() {
@@ -127,6 +131,8 @@ void Form::endRun() {
 void Form::finish(const RunOutcome& outcome) {
   if (!outcome.result) RaiseFault(outcome.fault, run_negative_);
   WriteResults(view_, *outcome.result, run_separator_);
+  view_.announce(texts::ResultSentence(view_.text(Field::Edit3), outcome.result->loops,
+                                       view_.text(Field::Edit4)));
 }
 
 }  // namespace heron

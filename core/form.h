@@ -33,11 +33,15 @@ class FormView : public Fields {
   // two differ. It may return before the box is closed where the window keeps
   // the box modal by itself.
   virtual void showError(const ErrorBox& box) = 0;
-  // The progress display, modal while it is open. Opening it may hold the
-  // window's own loop until closeProgress.
-  virtual void openProgress(std::string_view text) = 0;
-  virtual void updateProgress(std::string_view text) = 0;
+  // The progress display, modal while it is open: its text, and the loop
+  // count so far as a screen reader tells a progress bar's value. Opening it
+  // may hold the window's own loop until closeProgress.
+  virtual void openProgress(std::string_view text, std::string_view value) = 0;
+  virtual void updateProgress(std::string_view text, std::string_view value) = 0;
   virtual void closeProgress() = 0;
+  // A sentence for screen readers once a compute has shown its result,
+  // where the window has a way to say it without moving the focus.
+  virtual void announce(std::string_view sentence) { static_cast<void>(sentence); }
   // The button that Enter would press gets the default frame; the others
   // lose it.
   virtual void showDefaultButton(design::Button button) = 0;
@@ -89,6 +93,7 @@ class Form {
   void onEnded(std::uint64_t run, const RunOutcome& outcome);
   void openProgress();
   std::string progressText() const;
+  std::string progressValue() const;
   void endRun();
   void finish(const RunOutcome& outcome);
 

@@ -4,6 +4,7 @@
 // The program's own texts, other than the window's captions, which are part
 // of its design. Every window and tool takes them from here.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,14 @@ inline constexpr std::string_view kDetails = "Details";
 inline constexpr std::string_view kEnded = "Das Programm ist beendet.";
 inline constexpr std::string_view kStartAgain = "Neu starten";
 
-// The progress window's text, with the loop count as the user reads it.
+// The progress window's text, with the loop count as the user reads it, and
+// its bar's value for a screen reader.
 std::string ProgressText(std::string_view loops);
+std::string ProgressValue(std::string_view loops);
+
+// What a screen reader says once a compute has shown its result: the root
+// and the loop count as the fields show them.
+std::string ResultSentence(std::string_view root, std::int32_t loops, std::string_view loops_text);
 
 // What `heron --help` prints: the program, then the keys of the window as
 // the key rules and the design give them, then the options.

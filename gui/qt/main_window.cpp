@@ -261,7 +261,7 @@ void TForm1::showError(const ErrorBox& box) { ShowErrorBox(this, title_, box); }
 
 // Modal: until the run ends or the user cancels it, no other window takes
 // input, so no command can start meanwhile.
-void TForm1::openProgress(std::string_view text) {
+void TForm1::openProgress(std::string_view text, std::string_view) {
   ProgressWindow dialog(this);
   dialog.setLabelText(ToQString(text));
   const auto cancel = [&dialog] { dialog.cancel(); };
@@ -274,7 +274,7 @@ void TForm1::openProgress(std::string_view text) {
   progress_ = nullptr;
 }
 
-void TForm1::updateProgress(std::string_view text) {
+void TForm1::updateProgress(std::string_view text, std::string_view) {
   if (progress_ != nullptr) progress_->setLabelText(ToQString(text));
 }
 

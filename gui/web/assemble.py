@@ -105,9 +105,30 @@ page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
 page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
 page = page.replace('<script src="heron-module.js" defer></script>\n', "")
 page = page.replace('<script src="page.js" defer></script>\n', "")
-scripts = (inline_script(read(args.single_module), type="text/plain", id="heron-module")
+module_text = read(args.single_module)
+page_text = read(os.path.join(args.pages, "page.js"))
+scripts = (inline_script(module_text, id="heron-module")
            + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
                            id="heron-worker")
-           + inline_script(read(os.path.join(args.pages, "page.js"))))
+           + inline_script(page_text))
 page = page.replace("</body>", scripts + "</body>")
+
+
+# Its Content-Security-Policy: nothing from anywhere, but its own scripts
+# and styles by their hashes, its data: pictures, font and WebAssembly, and
+# its worker.
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+style_text = "\n" + styles
+policy = ("default-src 'none'; "
+          f"script-src {digest(chr(10) + module_text)} {digest(chr(10) + page_text)} 'wasm-unsafe-eval'; "
+          f"worker-src blob:; connect-src data:; style-src {digest(style_text)}; font-src data:; "
+          "img-src data:; "
+          "base-uri 'none'; form-action 'none'")
+page, count = re.subn(r'<meta http-equiv="Content-Security-Policy" content="[^"]*">',
+                      f'<meta http-equiv="Content-Security-Policy" content="{policy}">', page)
+if count != 1:
+    raise SystemExit("heron.html has no Content-Security-Policy to replace")
 write(os.path.join(args.out, "heron.html"), page)

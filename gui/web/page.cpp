@@ -109,11 +109,14 @@ class PageView : public FormView {
   void showError(const ErrorBox& box) override {
     page_.call<void>("showError", box.text, box.shown);
   }
-  void openProgress(std::string_view text) override {
-    page_.call<void>("openProgress", std::string(text));
+  void openProgress(std::string_view text, std::string_view value) override {
+    page_.call<void>("openProgress", std::string(text), std::string(value));
   }
-  void updateProgress(std::string_view text) override {
-    page_.call<void>("updateProgress", std::string(text));
+  void updateProgress(std::string_view text, std::string_view value) override {
+    page_.call<void>("updateProgress", std::string(text), std::string(value));
+  }
+  void announce(std::string_view sentence) override {
+    page_.call<void>("announce", std::string(sentence));
   }
   void closeProgress() override { page_.call<void>("closeProgress"); }
   void showDefaultButton(design::Button button) override {
@@ -303,6 +306,16 @@ val Design() {
   return window;
 }
 
+// Where the window opens in a page of that size, and at what scale.
+val Placement(int width, int height) {
+  const design::Placement placed = design::PlaceIn({width, height});
+  val placement = val::object();
+  placement.set("left", placed.at.x);
+  placement.set("top", placed.at.y);
+  placement.set("scale", placed.scale);
+  return placement;
+}
+
 // A picture as the page draws it: its size and its RGBA bytes.
 val PictureValue(const Picture& picture) {
   val value = val::object();
@@ -313,8 +326,9 @@ val PictureValue(const Picture& picture) {
   return value;
 }
 
-val Glyph(int glyph, bool enabled) {
-  return PictureValue(GlyphPicture(static_cast<design::Glyph>(glyph), enabled));
+// A glyph drawn at `size` pixels, for the device's pixels of its design size.
+val Glyph(int glyph, bool enabled, int size) {
+  return PictureValue(GlyphPicture(static_cast<design::Glyph>(glyph), enabled, size));
 }
 
 val Icon(int size) { return PictureValue(ApplicationIconPicture(size)); }
@@ -347,6 +361,7 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("runPosted", &Window::runPosted)
       .function("decimalSeparator", &Window::decimalSeparator);
   emscripten::function("design", &Design);
+  emscripten::function("placement", &Placement);
   emscripten::function("glyph", &Glyph);
   emscripten::function("icon", &Icon);
   emscripten::function("boxKey", &BoxKeyOf);

@@ -9,8 +9,26 @@
 #include <windows.h>
 
 #include <exception>
+#include <type_traits>
+
+#include "gui/win32/keys.h"
 
 namespace heron {
+
+// A window class of the program's, with its icon and the arrow cursor.
+inline WNDCLASSEXW ProgramClass(HINSTANCE instance, WNDPROC procedure, const wchar_t* name) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconW(instance, L"MAINICON");
+  window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                       GetSystemMetrics(SM_CXSMICON),
+                                                       GetSystemMetrics(SM_CYSMICON), 0));
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = name;
+  return window_class;
+}
 
 template <typename T>
 class BaseWindow {
@@ -22,7 +40,7 @@ class BaseWindow {
   ~BaseWindow() = default;
 
   // The procedure of the window class; the object is CreateWindowEx's last
-  // argument.
+  // argument, and lets go of the window when it is gone.
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
       auto* self = static_cast<T*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
@@ -31,6 +49,11 @@ class BaseWindow {
     }
     auto* self = reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(window, message, w, l);
+    if (message == WM_NCDESTROY) {
+      self->window_ = nullptr;
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      return DefWindowProcW(window, message, w, l);
+    }
     try {
       return self->Handle(message, w, l);
     } catch (const std::exception&) {
@@ -50,8 +73,10 @@ class BaseDialog {
   BaseDialog() = default;
   ~BaseDialog() = default;
 
-  // Runs the dialog of the resource modally until it ends.
+  // Runs the dialog of the resource modally until it ends. A box that takes
+  // the key rules has its keys first meanwhile.
   INT_PTR RunModal(HINSTANCE instance, int resource, HWND owner) {
+    const BoxKeyHook keys;
     const INT_PTR result = DialogBoxParamW(instance, MAKEINTRESOURCEW(resource), owner, Procedure,
                                            reinterpret_cast<LPARAM>(static_cast<T*>(this)));
     dialog_ = nullptr;
@@ -66,6 +91,10 @@ class BaseDialog {
     }
     auto* self = reinterpret_cast<T*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (self == nullptr) return FALSE;
+    if constexpr (std::is_base_of_v<KeyedBox, T>) {
+      if (message == WM_INITDIALOG) BoxKeyHook::Mark(dialog, self);
+      if (message == WM_DESTROY) BoxKeyHook::Mark(dialog, nullptr);
+    }
     try {
       return self->Handle(message, w, l);
     } catch (const std::exception&) {

@@ -43,7 +43,6 @@ class ErrorDialog : public BaseDialog<ErrorDialog>, public KeyedBox {
       : window_(window), title_(title), box_(box) {}
 
   void Run(HINSTANCE instance, HWND owner) {
-    const BoxKeyHook keys;
     if (window_ != nullptr) EnableWindow(window_, FALSE);
     MessageBeep(MB_ICONHAND);
     RunModal(instance, IDD_ERROR, owner);
@@ -56,7 +55,6 @@ class ErrorDialog : public BaseDialog<ErrorDialog>, public KeyedBox {
   INT_PTR Handle(UINT message, WPARAM w, LPARAM) {
     switch (message) {
       case WM_INITDIALOG: {
-        BoxKeyHook::Mark(dialog_, this);
         SetWindowTextW(dialog_, title_.c_str());
         SendDlgItemMessageW(dialog_, IDC_ERROR_ICON, STM_SETICON,
                             reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_HAND)), 0);
@@ -72,9 +70,6 @@ class ErrorDialog : public BaseDialog<ErrorDialog>, public KeyedBox {
         if (LOWORD(w) != IDOK && LOWORD(w) != IDCANCEL) return FALSE;
         End();
         return TRUE;
-      case WM_DESTROY:
-        BoxKeyHook::Mark(dialog_, nullptr);
-        return FALSE;
       default:
         return FALSE;
     }

@@ -71,17 +71,8 @@ TForm1::~TForm1() {
 
 bool TForm1::Create() {
   background_ = CreateSolidBrush(ToColorRef(design::kWindowColour));
-  WNDCLASSEXW form{};
-  form.cbSize = sizeof form;
-  form.lpfnWndProc = Procedure;
-  form.hInstance = instance_;
-  form.hIcon = LoadIconW(instance_, L"MAINICON");
-  form.hIconSm = static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
-  form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  WNDCLASSEXW form = ProgramClass(instance_, Procedure, kFormClass);
   form.hbrBackground = background_;
-  form.lpszClassName = kFormClass;
   if (RegisterClassExW(&form) == 0 || !ProgressBox::RegisterClass(instance_) ||
       !taskbar_.Create(instance_, title_)) {
     return false;
@@ -190,11 +181,6 @@ LRESULT TForm1::Handle(UINT message, WPARAM w, LPARAM l) {
       taskbar_.SetMain(nullptr);
       PostQuitMessage(0);
       return 0;
-    case WM_NCDESTROY: {
-      HWND window = window_;
-      window_ = nullptr;
-      return DefWindowProcW(window, message, w, l);
-    }
     default:
       break;
   }
@@ -334,11 +320,11 @@ void TForm1::showError(const ErrorBox& box) {
 // Modal: until the run ends or the user cancels it, the window takes no
 // input, so no command can start meanwhile. The box's own loop runs here
 // until the form closes it.
-void TForm1::openProgress(std::string_view text) {
+void TForm1::openProgress(std::string_view text, std::string_view) {
   progress_.Run(instance_, window_, title_, ToWide(text), [this] { form_.cancelRun(); });
 }
 
-void TForm1::updateProgress(std::string_view text) { progress_.Update(text); }
+void TForm1::updateProgress(std::string_view text, std::string_view) { progress_.Update(text); }
 
 void TForm1::closeProgress() { progress_.Close(); }
 

@@ -52,8 +52,8 @@ class TForm1 : public BaseWindow<TForm1>, public FormView {
   void setText(Field field, std::string_view text) override;
   void requestClose() override;
   void showError(const ErrorBox& box) override;
-  void openProgress(std::string_view text) override;
-  void updateProgress(std::string_view text) override;
+  void openProgress(std::string_view text, std::string_view value) override;
+  void updateProgress(std::string_view text, std::string_view value) override;
   void closeProgress() override;
   void showDefaultButton(design::Button button) override;
   void post(std::function<void()> task) override;

@@ -11,18 +11,9 @@
 namespace heron {
 
 bool ProgressBox::RegisterClass(HINSTANCE instance) {
-  WNDCLASSEXW progress{};
-  progress.cbSize = sizeof progress;
-  progress.lpfnWndProc = DefDlgProcW;
+  WNDCLASSEXW progress = ProgramClass(instance, DefDlgProcW, kProgressClass);
   progress.cbWndExtra = DLGWINDOWEXTRA;
-  progress.hInstance = instance;
-  progress.hIcon = LoadIconW(instance, L"MAINICON");
-  progress.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                   GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), 0));
-  progress.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   progress.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  progress.lpszClassName = kProgressClass;
   return RegisterClassExW(&progress) != 0;
 }
 
@@ -31,7 +22,6 @@ void ProgressBox::Run(HINSTANCE instance, HWND owner, std::wstring title, std::w
   title_ = std::move(title);
   text_ = std::move(text);
   cancel_ = std::move(cancel);
-  const BoxKeyHook keys;
   RunModal(instance, IDD_PROGRESS, owner);
 }
 
@@ -48,7 +38,6 @@ void ProgressBox::End() {
 INT_PTR ProgressBox::Handle(UINT message, WPARAM w, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      BoxKeyHook::Mark(dialog_, this);
       SetWindowTextW(dialog_, title_.c_str());
       SetDlgItemTextW(dialog_, IDC_PROGRESS_TEXT, text_.c_str());
       SetDlgItemTextW(dialog_, IDCANCEL, ToWide(texts::kCancel).c_str());
@@ -57,9 +46,6 @@ INT_PTR ProgressBox::Handle(UINT message, WPARAM w, LPARAM) {
     case WM_COMMAND:
       if (LOWORD(w) == IDCANCEL && cancel_) cancel_();
       return TRUE;
-    case WM_DESTROY:
-      BoxKeyHook::Mark(dialog_, nullptr);
-      return FALSE;
     default:
       return FALSE;
   }

@@ -16,16 +16,7 @@ TaskbarWindow::~TaskbarWindow() {
 }
 
 bool TaskbarWindow::Create(HINSTANCE instance, const std::wstring& title) {
-  WNDCLASSEXW application{};
-  application.cbSize = sizeof application;
-  application.lpfnWndProc = Procedure;
-  application.hInstance = instance;
-  application.hIcon = LoadIconW(instance, L"MAINICON");
-  application.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON),
-                                                      GetSystemMetrics(SM_CYSMICON), 0));
-  application.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  application.lpszClassName = kApplicationClass;
+  const WNDCLASSEXW application = ProgramClass(instance, Procedure, kApplicationClass);
   if (RegisterClassExW(&application) == 0) return false;
   // Of no size, so that only its taskbar button shows.
   CreateWindowExW(0, kApplicationClass, title.c_str(),
@@ -73,11 +64,6 @@ LRESULT TaskbarWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         SetForegroundWindow(last);
       }
       return 0;
-    }
-    case WM_NCDESTROY: {
-      HWND window = window_;
-      window_ = nullptr;
-      return DefWindowProcW(window, message, w, l);
     }
     default:
       break;

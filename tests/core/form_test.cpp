@@ -34,20 +34,23 @@ class TestView : public FormView {
     errors.push_back(box.text);
     if (while_error_shows) while_error_shows();
   }
-  void openProgress(std::string_view text) override {
+  void openProgress(std::string_view text, std::string_view value) override {
+    values.emplace_back(value);
     progress_open = true;
     progress.push_back("open " + std::string(text));
     if (holds_loop) {
       while (progress_open && !tasks.empty()) RunOne();
     }
   }
-  void updateProgress(std::string_view text) override {
+  void updateProgress(std::string_view text, std::string_view value) override {
+    values.emplace_back(value);
     progress.push_back("update " + std::string(text));
   }
   void closeProgress() override {
     progress_open = false;
     progress.push_back("close");
   }
+  void announce(std::string_view sentence) override { announced.emplace_back(sentence); }
   void showDefaultButton(Button button) override { defaults.push_back(button); }
   void post(std::function<void()> task) override { tasks.push_back(std::move(task)); }
 
@@ -65,6 +68,8 @@ class TestView : public FormView {
   std::vector<std::string> errors;
   std::function<void()> while_error_shows;
   std::vector<std::string> progress;
+  std::vector<std::string> values;  // the progress bar's, for a screen reader
+  std::vector<std::string> announced;
   bool progress_open = false;
   bool holds_loop = false;
   std::vector<Button> defaults;
@@ -152,6 +157,8 @@ TEST_F(FormTest, AQuickComputeWritesItsResultsBeforeThePressReturns) {
   EXPECT_EQ(run().waited, kProgressDelay);
   EXPECT_EQ(view.text(Field::Edit3), "1,5");
   EXPECT_EQ(view.text(Field::Edit4), "2");
+  EXPECT_EQ(view.announced, std::vector<std::string>{
+                                "Die Wurzel ist 1,5. Dazu brauchte das Programm 2 Schleifen."});
   EXPECT_TRUE(view.progress.empty());
   EXPECT_TRUE(view.errors.empty());
   EXPECT_FALSE(form.busy());
@@ -225,7 +232,10 @@ TEST_F(FormTest, ALongRunShowsItsProgressAfterTheDelayAndWritesAtItsEnd) {
             (std::vector<std::string>{
                 "open Die Wurzel wird berechnet \u2026\n2.097.152 Schleifen bisher",
                 "update Die Wurzel wird berechnet \u2026\n4.194.304 Schleifen bisher"}));
+  EXPECT_EQ(view.values,
+            (std::vector<std::string>{"2.097.152 Schleifen bisher", "4.194.304 Schleifen bisher"}));
   EXPECT_EQ(view.text(Field::Edit3), "old root");
+  EXPECT_TRUE(view.announced.empty());
 
   run().events.ended(Result(1.41, 3));
   view.RunPosted();
@@ -233,6 +243,8 @@ TEST_F(FormTest, ALongRunShowsItsProgressAfterTheDelayAndWritesAtItsEnd) {
   EXPECT_FALSE(view.progress_open);
   EXPECT_EQ(view.text(Field::Edit3), "1,41");
   EXPECT_EQ(view.text(Field::Edit4), "3");
+  EXPECT_EQ(view.announced, std::vector<std::string>{
+                                "Die Wurzel ist 1,41. Dazu brauchte das Programm 3 Schleifen."});
   EXPECT_FALSE(form.busy());
 }
 
@@ -253,6 +265,7 @@ TEST_F(FormTest, AWindowThatHoldsItsLoopInTheProgressFinishesThere) {
             (std::vector<std::string>{
                 "open Die Wurzel wird berechnet \u2026\n1.048.576 Schleifen bisher", "close"}));
   EXPECT_EQ(view.errors, (std::vector<std::string>{"Eine negative Zahl hat keine reelle Wurzel."}));
+  EXPECT_TRUE(view.announced.empty());  // the box says it
   EXPECT_FALSE(form.busy());
 }
 

@@ -6,13 +6,11 @@
 "use strict";
 
 (async () => {
-  // The module and the worker's script: inlined in the single file, loaded
-  // beside the page from a server.
+  // The module and the worker's script: inlined in the single file, whose
+  // worker is made of their texts, or loaded beside the page from a server.
   const moduleText = document.getElementById("heron-module")?.textContent;
   const workerText = document.getElementById("heron-worker")?.textContent;
-  const createModule = moduleText === undefined
-    ? window.createHeron : new Function(`${moduleText}\nreturn createHeron;`)();
-  const heron = await createModule();
+  const heron = await window.createHeron();
   const design = heron.design();
   const words = design.texts;
 
@@ -28,23 +26,38 @@
   };
   const px = (value) => `${value}px`;
 
-  // A picture of the module's as a canvas.
-  const canvasOf = (picture, className) => {
+  // A picture of the module's as a canvas of `size` CSS pixels, drawn by
+  // the module for the device's pixels, so that it stays sharp at any zoom;
+  // drawn again when the ratio of the two changes.
+  const painters = [];
+  const canvasOf = (draw, size, className) => {
     const canvas = element("canvas", {class: className, "aria-hidden": "true"});
-    canvas.width = picture.width;
-    canvas.height = picture.height;
-    const image = new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height);
-    canvas.getContext("2d").putImageData(image, 0, 0);
+    const paint = () => {
+      const picture = draw(Math.max(size, Math.round(size * devicePixelRatio)));
+      canvas.width = picture.width;
+      canvas.height = picture.height;
+      const image = new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height);
+      canvas.getContext("2d").putImageData(image, 0, 0);
+    };
+    paint();
+    painters.push(paint);
     return canvas;
   };
+  const followRatio = () => {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
+      for (const paint of painters) paint();
+      followRatio();
+    }, {once: true});
+  };
+  followRatio();
 
   // The window: a frame with its title bar, and the client area with the
   // controls at their places.
   document.title = design.caption;
   const form = element("div", {id: "Form1", class: "window", role: "application",
                                "aria-label": design.caption});
-  const iconPicture = heron.icon(16);
-  const icon = canvasOf(iconPicture, "icon");
+  const iconOf = (pixels) => heron.icon(pixels);
+  const icon = canvasOf(iconOf, 16, "icon");
   const minimise = element("button", {class: "box minimise", title: words.minimise,
                                       "aria-label": words.minimise, tabindex: "-1"});
   const maximise = element("button", {class: "box maximise", title: words.maximise,
@@ -72,8 +85,11 @@
       made = element("span", {class: "label", style: {...place, fontSize: px(font)},
                               text: control.before});
     } else if (control.kind === "edit") {
+      // The text keyboard: no number pad has the minus sign and the "E" that
+      // both fields take; Enter reads "go", for it computes.
       made = element("input", {type: "text", class: "edit", "aria-label": control.accessibleName,
-                               autocomplete: "off", spellcheck: "false",
+                               autocomplete: "off", spellcheck: "false", inputmode: "text",
+                               enterkeyhint: "go", autocapitalize: "off",
                                style: {...place, width: px(control.width),
                                        height: px(control.height), fontSize: px(font)}});
     } else {
@@ -82,7 +98,8 @@
       made = element("button", {class: "button", "aria-keyshortcuts": control.shortcut,
                                 style: {...place, width: px(control.width),
                                         height: px(control.height), fontSize: px(font)}},
-                     canvasOf(heron.glyph(control.glyph, true), "glyph"), caption);
+                     canvasOf((pixels) => heron.glyph(control.glyph, true, pixels),
+                              design.glyphSize, "glyph"), caption);
       made.style.gap = px(design.glyphSpacing);
     }
     made.id = control.name;
@@ -95,20 +112,38 @@
   for (const stop of tabStops) stop.tabIndex = -1;
 
   const taskbar = element("div", {id: "taskbar", hidden: ""});
-  const restoreButton = element("button", {class: "task"}, canvasOf(iconPicture, "icon"),
+  const restoreButton = element("button", {class: "task"}, canvasOf(iconOf, 16, "icon"),
                                 element("span", {text: design.title}));
   taskbar.append(restoreButton);
   const ended = element("div", {id: "ended", hidden: "", role: "status"},
                         element("p", {text: words.ended}),
                         element("button", {id: "start-again", text: words.startAgain}));
-  document.body.append(element("main", {}, form, taskbar, ended));
+  // What a screen reader says once a result shows; the focus stays put.
+  const announcement = element("div", {id: "announcement", class: "spoken", role: "status",
+                                       "aria-live": "polite"});
+  document.body.append(element("main", {}, form, taskbar, ended, announcement));
 
-  // The window's place: the design's, when the page is large enough.
-  const fits = innerWidth >= design.left + design.width && innerHeight >= design.top + design.height;
-  form.style.left = px(fits ? design.left : 0);
-  form.style.top = px(fits ? design.top : 0);
+  // The window's place: the design's, when the page is large enough; on a
+  // smaller one, such as a phone's, the window and its boxes scaled down to
+  // fit, so far as the module says.
+  const stage = document.querySelector("main");
+  const place = () => {
+    const placed = heron.placement(document.documentElement.clientWidth,
+                                   document.documentElement.clientHeight);
+    stage.style.setProperty("--scale", String(placed.scale));
+    return placed;
+  };
+  const placed = place();
+  form.style.left = px(placed.left);
+  form.style.top = px(placed.top);
   form.style.width = px(design.width);
   form.style.height = px(design.height);
+  addEventListener("resize", () => {
+    if (place().scale < 1) {
+      form.style.left = px(0);
+      form.style.top = px(0);
+    }
+  });
 
   // Which control has the focus, and the last one that had it.
   const nameOf = (target) => target?.dataset?.control ?? "";
@@ -127,8 +162,13 @@
     setText: (name, text) => { controls.get(name).value = text; },
     close: () => endProgram(),
     showError: (text, shown) => showError(text, shown),
-    openProgress: (text) => openProgress(text),
-    updateProgress: (text) => { if (progressBox) progressText.textContent = text; },
+    openProgress: (text, value) => openProgress(text, value),
+    updateProgress: (text, value) => {
+      if (!progressBox) return;
+      progressText.textContent = text;
+      progressBar.setAttribute("aria-valuetext", value);
+    },
+    announce: (sentence) => { announcement.textContent = sentence; },
     closeProgress: () => closeProgress(),
     showDefaultButton: (name) => {
       for (const [each, control] of controls) {
@@ -177,7 +217,7 @@
     modal = {box, before: document.activeElement};
     form.inert = true;
     taskbar.inert = true;
-    document.body.append(box);
+    stage.append(box);
     focus.focus();
   };
   const closeModal = () => {
@@ -216,8 +256,10 @@
 
   let progressBox = null;
   let progressText = null;
-  const openProgress = (text) => {
+  let progressBar = null;
+  const openProgress = (text, value) => {
     progressText = element("p", {id: "progress-text", class: "message", text});
+    progressBar = element("progress", {"aria-label": design.title, "aria-valuetext": value});
     const cancel = element("button", {class: "cancel", text: words.cancel});
     const closer = element("button", {class: "box close", title: words.close,
                                       "aria-label": words.close, tabindex: "-1"});
@@ -227,7 +269,7 @@
                           element("div", {class: "dialog-title"},
                                   element("span", {id: "progress-caption", text: design.title}),
                                   closer),
-                          progressText, element("progress", {"aria-label": design.title}),
+                          progressText, progressBar,
                           element("div", {class: "buttons"}, cancel));
     for (const control of [cancel, closer]) {
       control.addEventListener("click", () => window_.cancelRun());
@@ -238,6 +280,7 @@
     if (!progressBox) return;
     progressBox = null;
     progressText = null;
+    progressBar = null;
     closeModal();
   };
 
@@ -343,7 +386,9 @@
     event.preventDefault();
     const start = {x: event.clientX, y: event.clientY, left: form.offsetLeft, top: form.offsetTop,
                    width: form.offsetWidth, height: form.offsetHeight};
-    const moving = (e) => move(e.clientX - start.x, e.clientY - start.y, start);
+    // The window moves with the pointer, also where it is scaled.
+    const scale = Number(stage.style.getPropertyValue("--scale")) || 1;
+    const moving = (e) => move((e.clientX - start.x) / scale, (e.clientY - start.y) / scale, start);
     const done = () => {
       removeEventListener("pointermove", moving);
       removeEventListener("pointerup", done);
@@ -405,6 +450,6 @@
 
   // Once the page has been here, it opens without a network too.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    navigator.serviceWorker.register("service-worker.js", {updateViaCache: "none"}).catch(() => {});
   }
 })();

@@ -6,7 +6,8 @@
 //
 //   node page_test.mjs chromium|firefox SITE_DIR SINGLE_FILE SCREENSHOT_DIR
 import {createServer} from "node:http";
-import {mkdirSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync,
+        writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {dirname, extname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
@@ -50,13 +51,26 @@ const equal = (actual, expected, what) =>
 const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
                ".svg": "image/svg+xml", ".woff2": "font/woff2", ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                ".txt": "text/plain"};
-const serve = () => new Promise((done) => {
+// As a plain static server does with `lastModified`: a Last-Modified from
+// the file's time, 304 for an unchanged file, and no Cache-Control.
+const serve = (dir = siteDir, {lastModified = false} = {}) => new Promise((done) => {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = resolve(siteDir, `.${path.endsWith("/") ? `${path}index.html` : path}`);
+    const file = resolve(dir, `.${path.endsWith("/") ? `${path}index.html` : path}`);
     try {
       const body = readFileSync(file);
-      response.writeHead(200, {"Content-Type": types[extname(file)] ?? "application/octet-stream"});
+      const headers = {"Content-Type": types[extname(file)] ?? "application/octet-stream"};
+      if (lastModified) {
+        const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+        headers["Last-Modified"] = modified.toUTCString();
+        const since = request.headers["if-modified-since"];
+        if (since && new Date(since) >= modified) {
+          response.writeHead(304, headers);
+          response.end();
+          return;
+        }
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -79,15 +93,26 @@ const browser = browserName === "firefox"
                                    "--disable-background-networking", "--disable-component-update",
                                    "--disable-sync", "--lang=de-DE"]});
 
+// Every request any page makes to another origin than its own; the page
+// makes none.
+const offsite = new Set();
+const ownOrigin = (url) => /^(data|blob|file):/.test(url) || new URL(url).hostname === "127.0.0.1";
+
 // A page with the window up; its language is German until a test says
-// otherwise.
+// otherwise. It notes what its Content-Security-Policy refused.
 const open = async (url) => {
   const page = await browser.newPage();
   page.on("pageerror", (error) => check(false, `the page raised: ${error.message}`));
+  page.on("request", (request) => {
+    if (!ownOrigin(request.url())) offsite.add(request.url().slice(0, 100));
+  });
   await page.setViewport({width: 1024, height: 768});
   await page.evaluateOnNewDocument(() => {
     Object.defineProperty(Navigator.prototype, "language",
                           {configurable: true, get: () => window.heronLanguage ?? "de-DE"});
+    window.heronRefused = [];
+    addEventListener("securitypolicyviolation",
+                     (event) => window.heronRefused.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
   await page.goto(url);
   await page.waitForSelector("html[data-ready]", {timeout: 20000});
@@ -357,6 +382,12 @@ step("long run", async () => {
   await fill(page, "2", "2");
   await key(page, "Enter");
   await shows(page, "1,41", "3", "before the long run");
+  // A screen reader hears the result; the focus stays in the field.
+  equal(await page.evaluate(() => {
+    const region = document.getElementById("announcement");
+    return [region.getAttribute("aria-live"), region.textContent, document.activeElement.id];
+  }), ["polite", "Die Wurzel ist 1,41. Dazu brauchte das Programm 3 Schleifen.", "Edit1"],
+        "the result in the live region");
   await fill(page, "-2", "0");  // wanders for some hundred million loops
   const asked = Date.now();
   await key(page, "Enter");
@@ -368,6 +399,8 @@ step("long run", async () => {
     const first = await count();
     await settle(400);
     check(await count() > first, "the count goes on");
+    const valueText = await page.$eval("#progress progress", (e) => e.getAttribute("aria-valuetext"));
+    check(/^[0-9.]+ Schleifen bisher$/.test(valueText ?? ""), `the progress bar's value: ${valueText}`);
     equal(await page.evaluate(() => [document.getElementById("Form1").inert,
                                      document.getElementById("progress-caption").textContent]),
           [true, "heron"], "the window takes no input meanwhile; the caption");
@@ -431,7 +464,8 @@ step("ending", async () => {
 step("accessibility", async () => {
   const page = await open(site(server));
   const axe = join(here, "node_modules", "axe-core", "axe.min.js");
-  await page.addScriptTag({path: axe});
+  // As the browser's own tools do, past the page's Content-Security-Policy.
+  await page.evaluate(readFileSync(axe, "utf8"));
   const run = () => page.evaluate(async () => {
     const result = await axe.run(document);
     return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
@@ -465,6 +499,216 @@ step("offline", async () => {
   await page.close();
 });
 
+// A release on a server that lets the browser's cache keep files by their
+// age: one reload after the next release is on it shows the next release.
+step("update", async () => {
+  const dir = mkdtempSync(join(tmpdir(), "heron-release-"));
+  cpSync(siteDir, dir, {recursive: true});
+  const age = (days) => {
+    const when = new Date(Date.now() - days * 86400000);
+    for (const name of readdirSync(dir)) utimesSync(join(dir, name), when, when);
+  };
+  age(30);
+  const own = await serve(dir, {lastModified: true});
+  const page = await open(site(own));
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+    }
+  });
+  const release = () => page.evaluate(() => [document.documentElement.dataset.release ?? "A",
+                                              document.documentElement.dataset.script ?? "A"]);
+  // The pupil comes back: the page and its files are in the browser's cache.
+  await page.goto(site(own));
+  await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  equal(await release(), ["A", "A"], "release A");
+  // Release B: another page, script and service worker, copied with the
+  // times of its own build.
+  const edit = (name, change) => writeFileSync(join(dir, name), change(readFileSync(join(dir, name), "utf8")));
+  edit("heron.html", (text) => text.replace('<html lang="de">', '<html lang="de" data-release="B">'));
+  edit("page.js", (text) => `${text}\ndocument.documentElement.dataset.script = "B";\n`);
+  edit("service-worker.js", (text) => text.replace(/const CACHE = "([^"]*)"/, 'const CACHE = "$1-B"'));
+  age(20);
+  // The pupil comes back again, and at most reloads once.
+  await page.goto(site(own));
+  await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  if ((await release()).join() !== "B,B") {
+    await page.reload();
+    await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  }
+  equal(await release(), ["B", "B"], "release B, at the latest after one reload");
+  await page.close();
+  await new Promise((done) => own.close(done));
+  rmSync(dir, {recursive: true, force: true});
+});
+
+// A tap at the middle of an element, as a finger gives it.
+const tap = async (page, selector) => {
+  const [x, y] = await page.$eval(selector, (e) => {
+    e.scrollIntoView({block: "nearest", inline: "nearest"});
+    const r = e.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  await page.touchscreen.tap(x, y);
+};
+const inView = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+});
+
+// On a phone the whole window fits the width, and taps work on it.
+step("phone", async () => {
+  const page = await open(site(server));
+  await page.setViewport({width: 360, height: 740, hasTouch: true, isMobile: true, deviceScaleFactor: 3});
+  await page.reload();
+  await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  equal(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), true,
+        "no scrolling across at 360 by 740");
+  equal(await inView(page, "#Form1"), true, "the whole window in view");
+  // Its pictures drawn for the device's pixels.
+  equal(await page.evaluate(() => [document.querySelector("#BitBtn2 .glyph").width,
+                                   document.querySelector("#Form1 .icon").width]), [54, 48],
+        "the pictures' backing at a device pixel ratio of 3");
+  await fill(page, "2", "2");
+  await tap(page, "#BitBtn2");
+  await shows(page, "1,41", "3", "a tap on Berechnen");
+  await tap(page, "#BitBtn1");
+  await until(page, () => document.getElementById("Edit1").value === "1", "a tap on Löschen");
+  await fill(page, "abc", "2");
+  await tap(page, "#BitBtn2");
+  if (await until(page, () => document.querySelector("[role=alertdialog]"), "the error box on a phone")) {
+    equal(await inView(page, "#error"), true, "the error box in view");
+    await tap(page, "#error .ok");
+    await until(page, () => !document.querySelector("[role=alertdialog]"), "a tap on OK");
+  }
+  await shot(page, "phone");
+  check(await ends(page, () => tap(page, "#BitBtn3")) !== "still open", "a tap on Ende ends the program");
+  if (!page.isClosed()) await page.close();
+});
+
+// At 320 by 256 (1280 by 1024 at 400%) every control and box can be
+// scrolled into view and used, by keys too.
+step("reflow", async () => {
+  const page = await open(site(server));
+  // As the browser's zoom makes it, with the page open.
+  await page.setViewport({width: 320, height: 256, deviceScaleFactor: 4});
+  await until(page, () => document.querySelector("#BitBtn2 .glyph").width === 72,
+              "the glyphs drawn again for a device pixel ratio of 4");
+  for (const placed of layout) {
+    const selector = `#${placed.name}`;
+    await page.$eval(selector, (e) => e.scrollIntoView({block: "nearest", inline: "nearest"}));
+    equal(await inView(page, selector), true, `${placed.name} in view at 320 by 256`);
+  }
+  await fill(page, "2", "2");
+  await page.click("#BitBtn2");
+  await shows(page, "1,41", "3", "a click on Berechnen at 320 by 256");
+  await focusOn(page, "Edit1");
+  await fill(page, "abc", "2");
+  await key(page, "Enter");
+  if (await until(page, () => document.querySelector("[role=alertdialog]"), "the error box at 320 by 256")) {
+    await page.$eval("#error .ok", (e) => e.scrollIntoView({block: "nearest"}));
+    equal(await inView(page, "#error .ok"), true, "its OK in view");
+    await page.click("#error .ok");
+    await until(page, () => !document.querySelector("[role=alertdialog]"), "a click on OK");
+  }
+  await page.close();
+});
+
+// The colours of a picture, read in a page of its own.
+const coloursOf = async (png) => {
+  const reader = await browser.newPage();
+  const colours = await reader.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = Object.assign(document.createElement("canvas"), {width: image.width, height: image.height});
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4) seen.add(`${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`);
+    return [...seen];
+  }, png);
+  await reader.close();
+  return colours;
+};
+const pictureOf = async (page, selector, inset = 0) => {
+  const r = await page.$eval(selector, (e) => {
+    const box = e.getBoundingClientRect();
+    return {x: box.left, y: box.top, width: box.width, height: box.height};
+  });
+  return page.screenshot({encoding: "base64", clip: {x: r.x + inset, y: r.y + inset,
+                                                     width: r.width - 2 * inset, height: r.height - 2 * inset}});
+};
+
+// With forced colours (Windows' high contrast) every drawing stays visible:
+// the caption boxes' glyphs, the stop icon, the default frame, the focus.
+step("high contrast", async () => {
+  const page = await open(site(server));
+  if (browserName === "chromium") {
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setEmulatedMedia", {features: [{name: "forced-colors", value: "active"}]});
+  } else {
+    await page.close();
+    console.log("  forced colours are emulated in Chromium only");
+    return;
+  }
+  equal(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), true, "forced colours");
+  for (const box of ["minimise", "maximise", "close"]) {
+    // Inside its frame, the glyph against the face.
+    check((await coloursOf(await pictureOf(page, `#Form1 .box.${box}`, 2))).length >= 2,
+          `the ${box} box's glyph shows`);
+  }
+  const edge = async (id) => (await coloursOf(await page.screenshot({
+    encoding: "base64", clip: await page.$eval(`#${id}`, (e) => {
+      const r = e.getBoundingClientRect();
+      return {x: r.left + 2, y: r.top + r.height / 2, width: 1, height: 1};
+    })})))[0];
+  await focusOn(page, "Edit1");
+  check(await edge("BitBtn2") !== await edge("BitBtn1"), "the default button's frame shows");
+  await focusOn(page, "BitBtn1");
+  const focusRing = await coloursOf(await pictureOf(page, "#BitBtn1", 4));
+  check(focusRing.length >= 2, "the focus shows on a button");
+  await fill(page, "abc", "2");
+  await focusOn(page, "Edit1");
+  await key(page, "Enter");
+  if (await until(page, () => document.querySelector("[role=alertdialog]"), "the error box")) {
+    check((await coloursOf(await pictureOf(page, "#error .stop"))).length >= 2, "the stop icon shows");
+    await shot(page, "high-contrast");
+    await key(page, "Enter");
+  }
+  await page.close();
+});
+
+// Nothing leaves the page, nothing is refused, nothing is stored but the
+// service worker's cache: from the server and from file://.
+step("privacy", async () => {
+  for (const url of [site(server), pathToFileURL(resolve(singleFile)).href]) {
+    const page = await open(url);
+    await fill(page, "2", "2");
+    await key(page, "Enter");
+    await shows(page, "1,41", "3", `a compute at ${url}`);
+    await fill(page, "-2", "0");
+    await key(page, "Enter");
+    if (await until(page, () => document.getElementById("progress"), `a long run at ${url}`)) {
+      await key(page, "Escape");
+      await until(page, () => !document.getElementById("progress"), "its cancel");
+    }
+    await fill(page, "abc", "2");
+    await key(page, "Enter");
+    await until(page, () => document.querySelector("[role=alertdialog]"), `an error at ${url}`);
+    await key(page, "Enter");
+    const kept = await page.evaluate(async () => ({
+      refused: window.heronRefused,
+      local: localStorage.length, session: sessionStorage.length, cookies: document.cookie,
+      databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
+    }));
+    equal(kept, {refused: [], local: 0, session: 0, cookies: "", databases: 0}, `what ${url} refuses and stores`);
+    await page.close();
+  }
+});
+
 step("single file", async () => {
   const page = await open(pathToFileURL(resolve(singleFile)).href);
   await fill(page, "2", "2");
@@ -483,7 +727,9 @@ step("single file", async () => {
   await page.close();
 });
 
-for (const [name, run] of steps) {
+// HERON_STEPS=layout,keys runs only those.
+const only = process.env.HERON_STEPS?.split(",");
+for (const [name, run] of steps.filter(([name]) => !only || only.includes(name))) {
   const before = failures;
   const start = Date.now();
   try {
@@ -493,6 +739,7 @@ for (const [name, run] of steps) {
   }
   console.log(`${browserName} ${name}: ${failures === before ? "ok" : "FAILED"} (${Date.now() - start} ms)`);
 }
+equal([...offsite], [], "requests to other origins");
 server.close();
 await browser.close();
 rmSync(profile, {recursive: true, force: true});
