@@ -165,7 +165,7 @@ Keystroke StrokeOf(const val& event) {
     stroke.key = Key::kEscape;
   } else if (key == " ") {
     stroke.key = Key::kSpace;
-  } else if (key == "Tab") {
+  } else if (key == "Tab" || code == "Tab") {  // WebKitGTK names Shift+Tab "Unidentified"
     stroke.key = Key::kTab;
   } else if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z') {
     stroke.key = Key::kLetter;

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives the page headless in Debian's Chromium or Firefox ESR as a user
-// would: the layout against the design, the keys, the boxes, a long run,
-// a change of language, the end, the single file from file://, the page
-// offline after one visit, and axe-core's checks; it writes screenshots.
+// Drives the page in Debian's Chromium or Firefox ESR (headless, through
+// puppeteer) or WebKitGTK (under a display, through WebKitWebDriver) as a
+// user would: the layout against the design, the keys, the boxes, a long
+// run, a change of language, the end, the single file from file://, the
+// page offline after one visit, the case tables through the fields against
+// the native case runner, and axe-core's checks; it writes screenshots. One
+// suite for the three browsers: a step that needs what a driver cannot do
+// says so and leaves that browser out.
 //
-//   node page_test.mjs chromium|firefox SITE_DIR SINGLE_FILE SCREENSHOT_DIR
+//   node page_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {createServer} from "node:http";
 import {cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync,
         writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {dirname, extname, join, resolve} from "node:path";
+import {spawnSync} from "node:child_process";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import puppeteer from "puppeteer-core";
+import {launchWebKit} from "./webdriver_page.mjs";
 
-const [browserName, siteDir, singleFile, shots] = process.argv.slice(2);
-if (!shots) {
-  console.log("usage: node page_test.mjs chromium|firefox SITE_DIR SINGLE_FILE SCREENSHOT_DIR");
+const [browserName, siteDir, singleFile, shots, nativeCases] = process.argv.slice(2);
+if (!nativeCases || !["chromium", "firefox", "webkit"].includes(browserName)) {
+  console.log("usage: node page_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR " +
+              "NATIVE_CASES");
   process.exit(2);
 }
 mkdirSync(shots, {recursive: true});
@@ -43,8 +50,12 @@ const check = (condition, what) => {
     console.log(`FAILED: ${what}`);
   }
 };
+// Objects alike whatever the order of their keys, which WebDriver does not
+// keep.
+const sorted = (value) => JSON.stringify(value, (key, v) => (v && typeof v === "object" && !Array.isArray(v)
+  ? Object.fromEntries(Object.entries(v).sort(([a], [b]) => (a < b ? -1 : 1))) : v));
 const equal = (actual, expected, what) =>
-  check(JSON.stringify(actual) === JSON.stringify(expected),
+  check(sorted(actual) === sorted(expected),
         `${what}: ${JSON.stringify(actual)?.slice(0, 200)}, not ${JSON.stringify(expected)?.slice(0, 200)}`);
 
 // The site on a server of the test's own, which it can take away.
@@ -82,16 +93,20 @@ const serve = (dir = siteDir, {lastModified = false} = {}) => new Promise((done)
 
 const profile = mkdtempSync(join(tmpdir(), `heron-${browserName}-`));
 const root = process.getuid?.() === 0;
-const browser = browserName === "firefox"
-  ? await puppeteer.launch({browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
+const launch = (language) => browserName === "webkit" ? launchWebKit(language) : browserName === "firefox"
+  ? puppeteer.launch({browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
                             userDataDir: profile,
                             extraPrefsFirefox: {"intl.accept_languages": "de-DE",
                                                 "browser.shell.checkDefaultBrowser": false,
                                                 "network.captive-portal-service.enabled": false}})
-  : await puppeteer.launch({executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
-                            args: [...(root ? ["--no-sandbox"] : []), "--disable-gpu", "--no-first-run",
-                                   "--disable-background-networking", "--disable-component-update",
-                                   "--disable-sync", "--lang=de-DE"]});
+  : puppeteer.launch({executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
+                      args: [...(root ? ["--no-sandbox"] : []), "--disable-gpu", "--no-first-run",
+                             "--disable-background-networking", "--disable-component-update",
+                             "--disable-sync", "--lang=de-DE"]});
+const browser = await launch("de-DE");
+// What the driver can do besides driving keys, pointer and scripts.
+const can = browser.can ?? {deviceScaleFactor: true, touch: true, forcedColors: browserName === "chromium",
+                            scriptBeforePage: true, languageChange: true, requests: true};
 
 // Every request any page makes to another origin than its own; the page
 // makes none.
@@ -161,6 +176,9 @@ const shot = (page, name) => page.screenshot({path: join(shots, `${browserName}-
 
 // Ends the program by `act`: "ended" when the page says so, "closed" when
 // the browser let the page close its tab, else "still open".
+// Whether the browser let the page close its window.
+const isGone = async (page) => page.isClosed() ||
+  (browserName === "webkit" && (await page.session.getAllWindowHandles().catch(() => [])).length === 0);
 const ends = async (page, act) => {
   try {
     await act();
@@ -170,12 +188,13 @@ const ends = async (page, act) => {
     return "ended";
   } catch {
     await settle(200);
-    return page.isClosed() ? "closed" : "still open";
+    return (await isGone(page)) ? "closed" : "still open";
   }
 };
 
+// A step, and what it needs of the driver besides keys, pointer and scripts.
 const steps = [];
-const step = (name, run) => steps.push([name, run]);
+const step = (name, run, needs = []) => steps.push([name, run, needs]);
 
 const site = (server) => `http://127.0.0.1:${server.address().port}/heron.html`;
 const server = await serve();
@@ -322,7 +341,7 @@ step("keys", async () => {
   // Enter on Ende ends the program: the window goes, or the tab with it.
   await focusOn(page, "BitBtn3");
   check(await ends(page, () => key(page, "Enter")) !== "still open", "Enter on Ende ends the program");
-  if (!page.isClosed()) await page.close();
+  if (!(await isGone(page))) await page.close();
 });
 
 step("errors", async () => {
@@ -367,12 +386,15 @@ step("errors", async () => {
   await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a megabyte", 20000);
   const big = await page.evaluate(() => {
     const box = document.getElementById("error").getBoundingClientRect();
+    const typed = document.getElementById("Edit1").value;
     return {fits: box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
             shown: document.getElementById("error-text").textContent.length < 1000,
-            whole: document.getElementById("error-details").value ===
-                   `'${"7".repeat(1 << 20)}x' ist kein gültiger Gleitkommawert.`};
+            whole: document.getElementById("error-details").value === `'${typed}' ist kein gültiger Gleitkommawert.`,
+            held: typed.length};
   });
-  equal(big, {fits: true, shown: true, whole: true}, "the box of a megabyte");
+  // WebKit's fields hold 524288 characters at most, whatever the page says.
+  equal(big, {fits: true, shown: true, whole: true, held: browserName === "webkit" ? 524288 : (1 << 20) + 1},
+        "the box of a megabyte");
   await key(page, "Enter");
   await page.close();
 });
@@ -405,8 +427,10 @@ step("long run", async () => {
                                      document.getElementById("progress-caption").textContent]),
           [true, "heron"], "the window takes no input meanwhile; the caption");
     await shot(page, "progress");
-    // The page goes on answering meanwhile.
-    equal(await page.evaluate(() => 6 * 7), 42, "the page answers during the run");
+    // The page goes on answering meanwhile, well before the run could end.
+    const before = Date.now();
+    await page.evaluate(() => document.getElementById("Edit1").value);
+    check(Date.now() - before < 3000, "the page answers during the run");
     await key(page, "Escape");
     await until(page, () => !document.getElementById("progress"), "Escape cancels");
     await settle();
@@ -441,7 +465,7 @@ step("language", async () => {
   await key(page, "Enter");
   await shows(page, "1.5", "2", "after the change to English");
   await page.close();
-});
+}, ["languageChange"]);
 
 step("ending", async () => {
   for (const closer of ["#BitBtn3", "#Form1 .close"]) {
@@ -455,7 +479,9 @@ step("ending", async () => {
     equal(await page.$eval("#ended p", (e) => e.textContent), "Das Programm ist beendet.",
           `${closer}: the page says that the program has ended`);
     await page.click("#start-again");
-    await page.waitForSelector("html[data-ready]", {timeout: 20000});
+    // The new page, not the ended one.
+    await page.waitForFunction(() => document.getElementById("Form1") && document.documentElement.dataset.ready,
+                               {timeout: 20000});
     equal(await focused(page), "Edit1", "started again");
     await page.close();
   }
@@ -463,16 +489,14 @@ step("ending", async () => {
 
 step("accessibility", async () => {
   const page = await open(site(server));
-  const axe = join(here, "node_modules", "axe-core", "axe.min.js");
-  // As the browser's own tools do, past the page's Content-Security-Policy.
-  await page.evaluate(readFileSync(axe, "utf8"));
-  const run = () => page.evaluate(async () => {
-    const result = await axe.run(document);
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-  });
+  const run = () => axeOn(page);
   equal(await run(), [], "axe-core on the window");
   equal(await page.$eval("#Edit1", (e) => e.getAttribute("aria-label")), "Wurzel aus", "Edit1's name");
   equal(await page.$eval("#BitBtn2", (e) => e.getAttribute("aria-keyshortcuts")), "Alt+B", "Berechnen's mnemonic");
+  // A touch keyboard with the minus sign and the "E", whose Enter says "go".
+  equal(await page.$$eval(".edit", (fields) => fields.map((e) => [e.getAttribute("inputmode"),
+                                                                   e.getAttribute("enterkeyhint")])),
+        Array(4).fill(["text", "go"]), "the fields' touch keyboard");
   await fill(page, "abc", "2");
   await key(page, "Enter");
   await until(page, () => document.querySelector("[role=alertdialog]"), "the error box for axe-core");
@@ -543,6 +567,17 @@ step("update", async () => {
   rmSync(dir, {recursive: true, force: true});
 });
 
+// What axe-core finds wrong with the page as it is, brought in as the
+// browser's own tools do, past the page's Content-Security-Policy.
+const axeSource = readFileSync(join(here, "node_modules", "axe-core", "axe.min.js"), "utf8");
+const axeOn = async (page) => {
+  if (!(await page.evaluate(() => typeof axe !== "undefined"))) await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const result = await axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  });
+};
+
 // A tap at the middle of an element, as a finger gives it.
 const tap = async (page, selector) => {
   const [x, y] = await page.$eval(selector, (e) => {
@@ -583,9 +618,10 @@ step("phone", async () => {
     await until(page, () => !document.querySelector("[role=alertdialog]"), "a tap on OK");
   }
   await shot(page, "phone");
+  equal(await axeOn(page), [], "axe-core at the phone's size");
   check(await ends(page, () => tap(page, "#BitBtn3")) !== "still open", "a tap on Ende ends the program");
-  if (!page.isClosed()) await page.close();
-});
+  if (!(await isGone(page))) await page.close();
+}, ["touch", "deviceScaleFactor"]);
 
 // At 320 by 256 (1280 by 1024 at 400%) every control and box can be
 // scrolled into view and used, by keys too.
@@ -613,7 +649,7 @@ step("reflow", async () => {
     await until(page, () => !document.querySelector("[role=alertdialog]"), "a click on OK");
   }
   await page.close();
-});
+}, ["deviceScaleFactor"]);
 
 // The colours of a picture, read in a page of its own.
 const coloursOf = async (png) => {
@@ -646,14 +682,8 @@ const pictureOf = async (page, selector, inset = 0) => {
 // the caption boxes' glyphs, the stop icon, the default frame, the focus.
 step("high contrast", async () => {
   const page = await open(site(server));
-  if (browserName === "chromium") {
-    const session = await page.createCDPSession();
-    await session.send("Emulation.setEmulatedMedia", {features: [{name: "forced-colors", value: "active"}]});
-  } else {
-    await page.close();
-    console.log("  forced colours are emulated in Chromium only");
-    return;
-  }
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setEmulatedMedia", {features: [{name: "forced-colors", value: "active"}]});
   equal(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), true, "forced colours");
   for (const box of ["minimise", "maximise", "close"]) {
     // Inside its frame, the glyph against the face.
@@ -676,9 +706,109 @@ step("high contrast", async () => {
   if (await until(page, () => document.querySelector("[role=alertdialog]"), "the error box")) {
     check((await coloursOf(await pictureOf(page, "#error .stop"))).length >= 2, "the stop icon shows");
     await shot(page, "high-contrast");
+    equal(await axeOn(page), [], "axe-core with forced colours");
     await key(page, "Enter");
   }
   await page.close();
+}, ["forcedColors"]);
+
+// On a projector, and at the browser's zoom of 200% and 300%, the window
+// stays whole in view and its pictures sharp.
+step("projector", async () => {
+  for (const [width, height, ratio] of [[1920, 1080, 2], [960, 540, 4], [640, 360, 6]]) {
+    const page = await open(site(server));
+    await page.setViewport({width, height, deviceScaleFactor: ratio});
+    await page.reload();
+    await page.waitForSelector("html[data-ready]", {timeout: 20000});
+    equal([await inView(page, "#Form1"),
+           await page.$eval("#BitBtn2 .glyph", (e) => e.width)], [true, 18 * ratio],
+          `the window whole and sharp at ${width} by ${height}, ${ratio} pixels to the CSS pixel`);
+    await page.close();
+  }
+}, ["deviceScaleFactor"]);
+
+// The caption boxes' targets are 24 pixels wide, and the close box stands
+// apart from maximise, so that no finger ends the program by mistake.
+step("targets", async () => {
+  const page = await open(site(server));
+  const seen = await page.evaluate(() => {
+    const boxes = ["minimise", "maximise", "close"].map((name) => document.querySelector(`#Form1 .box.${name}`));
+    const hit = (x, y) => boxes.find((box) => box.contains(document.elementFromPoint(x, y)))?.classList[1] ?? "";
+    return boxes.map((box) => {
+      const r = box.getBoundingClientRect();
+      const middle = Math.floor(r.top + r.height / 2);
+      return [Math.round(r.width), hit(r.left, middle), hit(r.right - 1, middle)];
+    }).concat([[hit(Math.floor((boxes[1].getBoundingClientRect().right +
+                                boxes[2].getBoundingClientRect().left) / 2),
+                    boxes[2].getBoundingClientRect().top + 8)]]);
+  });
+  equal(seen, [[24, "minimise", "minimise"], [24, "maximise", "maximise"], [24, "close", "close"], [""]],
+        "24 pixels across each caption box, and a gap before the close box");
+  await page.close();
+});
+
+// Every case of the tables through the fields and the keys, in a language
+// whose decimal separator is the comma and in one whose is the point: the
+// same texts as the native case runner gives.
+step("cases", async () => {
+  const cases = ["commands", "heron"].flatMap((name) =>
+    readFileSync(join(here, "..", "..", "data", `${name}.tsv`), "utf8").split("\n")
+        .filter((line) => line !== "" && !line.startsWith("#")).map((line) => line.split("\t").slice(0, 2)))
+      // A field of one line holds no line break.
+      .filter((texts) => !texts.some((text) => text.includes("\\n")));
+  for (const [language, separator] of [["de-DE", ","], ["en-US", "."]]) {
+    const native = spawnSync(nativeCases, {input: cases.map((c) => [...c, separator].join("\t")).join("\n"),
+                                           encoding: "utf8"});
+    const expected = native.stdout.trimEnd().split("\n");
+    equal(expected.length, cases.length, "the native runner's answers");
+    // WebKit takes its language from its driver's; the others change theirs.
+    const own = browserName === "webkit" && language !== "de-DE" ? await launch(language) : browser;
+    let page;
+    if (own === browser) {
+      page = await open(site(server));
+    } else {
+      page = await own.newPage();
+      await page.setViewport({width: 1024, height: 768});
+      await page.goto(site(server));
+      await page.waitForSelector("html[data-ready]", {timeout: 20000});
+    }
+    if (browserName !== "webkit" && language !== "de-DE") {
+      await page.evaluate((name) => {
+        Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => name});
+        dispatchEvent(new Event("languagechange"));
+      }, language);
+    }
+    const unescape = (text) => text.replace(/\\([tn\\])/g, (_, c) => (c === "t" ? "\t" : c === "n" ? "\n" : "\\"));
+    let wrong = 0;
+    for (const [n, [radicand, places]] of cases.entries()) {
+      await page.evaluate((r, p) => {
+        for (const [id, text] of [["Edit1", r], ["Edit2", p], ["Edit3", "\u2013"], ["Edit4", "\u2013"]]) {
+          document.getElementById(id).value = text;
+        }
+        document.getElementById("Edit1").focus();
+      }, unescape(radicand), unescape(places));
+      await key(page, "Enter");
+      await page.waitForFunction(() => document.querySelector("[role=alertdialog]") ||
+                                       document.getElementById("Edit4").value !== "\u2013",
+                                 {timeout: 30000, polling: 10});
+      const answer = await page.evaluate(() => {
+        const box = document.getElementById("error-details") ?? document.getElementById("error-text");
+        return box ? ["error", box.value ?? box.textContent]
+                   : ["ok", document.getElementById("Edit3").value, document.getElementById("Edit4").value];
+      });
+      const escaped = answer.map((text) => text.replace(/\\/g, "\\\\").replace(/\t/g, "\\t").replace(/\n/g, "\\n"));
+      if (escaped.join("\t") !== expected[n] && wrong++ < 5) {
+        check(false, `${language}: "${radicand}", "${places}" gives ${escaped.join(" | ")}, not ${expected[n]}`);
+      }
+      if (answer[0] === "error") {
+        await key(page, "Enter");
+        await page.waitForFunction(() => !document.querySelector("[role=alertdialog]"), {timeout: 5000});
+      }
+    }
+    equal(wrong, 0, `the cases that differ from the native runner's in ${language}`);
+    await page.close();
+    if (own !== browser) await own.close();
+  }
 });
 
 // Nothing leaves the page, nothing is refused, nothing is stored but the
@@ -700,11 +830,14 @@ step("privacy", async () => {
     await until(page, () => document.querySelector("[role=alertdialog]"), `an error at ${url}`);
     await key(page, "Enter");
     const kept = await page.evaluate(async () => ({
-      refused: window.heronRefused,
+      refused: window.heronRefused ?? [],
+      elsewhere: performance.getEntriesByType("resource").map((entry) => entry.name)
+          .filter((name) => !/^(data|blob|file):/.test(name) && new URL(name).origin !== location.origin),
       local: localStorage.length, session: sessionStorage.length, cookies: document.cookie,
       databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
     }));
-    equal(kept, {refused: [], local: 0, session: 0, cookies: "", databases: 0}, `what ${url} refuses and stores`);
+    equal(kept, {refused: [], elsewhere: [], local: 0, session: 0, cookies: "", databases: 0},
+          `what ${url} refuses, fetches from elsewhere and stores`);
     await page.close();
   }
 });
@@ -729,7 +862,12 @@ step("single file", async () => {
 
 // HERON_STEPS=layout,keys runs only those.
 const only = process.env.HERON_STEPS?.split(",");
-for (const [name, run] of steps.filter(([name]) => !only || only.includes(name))) {
+for (const [name, run, needs] of steps.filter(([name]) => !only || only.includes(name))) {
+  const missing = needs.filter((need) => !can[need]);
+  if (missing.length > 0) {
+    console.log(`${browserName} ${name}: not here, the driver lacks ${missing.join(", ")}`);
+    continue;
+  }
   const before = failures;
   const start = Date.now();
   try {
