@@ -156,9 +156,14 @@
     if (target.tagName === "INPUT" && heron.selectsAll(reason)) target.select();
   };
 
+  const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
+    : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD"));
+
   // The view the form draws through.
   const page = {
-    text: (name) => controls.get(name).value,
+    // Into the module as UTF-8, which has no lone surrogate: each becomes
+    // U+FFFD, as Qt's conversion makes it, and no other character is lost.
+    text: (name) => wellFormed(controls.get(name).value),
     setText: (name, text) => { controls.get(name).value = text; },
     close: () => endProgram(),
     showError: (text, shown) => showError(text, shown),

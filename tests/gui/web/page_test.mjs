@@ -380,6 +380,18 @@ step("errors", async () => {
     await until(page, () => !document.querySelector("[role=alertdialog]"), `${closer} closes the box`);
   }
   equal([await value(page, "Edit3"), await value(page, "Edit4")], ["1,41", "3"], "a failing command writes nothing");
+  // A lone surrogate is quoted as U+FFFD, and the characters around it stay.
+  for (const [typed, quoted] of [["\uD800abc", "\uFFFDabc"], ["a\uDC00bc", "a\uFFFDbc"],
+                                 ["abc\uD800", "abc\uFFFD"], ["\uDC00\uD800", "\uFFFD\uFFFD"],
+                                 ["\uD83D\uDE00", "\uD83D\uDE00"]]) {
+    await fill(page, typed, "2");
+    await key(page, "Enter");
+    await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a lone surrogate");
+    equal(await page.$eval("#error-text", (e) => e.textContent), `'${quoted}' ist kein gültiger Gleitkommawert.`,
+          `the box of ${JSON.stringify(typed)}`);
+    await key(page, "Enter");
+    await until(page, () => !document.querySelector("[role=alertdialog]"), "the box closes");
+  }
   // A megabyte: shortened in a box that fits the page, whole in its details.
   await page.$eval("#Edit1", (e) => { e.value = `${"7".repeat(1 << 20)}x`; });
   await key(page, "Enter");
