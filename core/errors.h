@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/texts.h"
@@ -55,6 +56,13 @@ class ENoConvergence : public Exception {
   explicit ENoConvergence(bool negative_radicand)
       : Exception(
             std::string(negative_radicand ? texts::kNoRealRoot : texts::kPrecisionUnreachable)) {}
+};
+
+// What computes the runs failed: `reason` says how, in German.
+class EApplication : public Exception {
+ public:
+  explicit EApplication(std::string_view reason)
+      : Exception(std::string(texts::kApplicationError) + ": " + std::string(reason)) {}
 };
 
 // The user cancelled a long run. It is never shown.

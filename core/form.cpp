@@ -2,6 +2,7 @@
 #include "core/form.h"
 
 #include "core/commands.h"
+#include "core/errors.h"
 #include "core/texts.h"
 
 namespace heron {
@@ -78,6 +79,9 @@ void Form::compute() {
   events.ended = [this, number](const RunOutcome& outcome) {
     view_.post([this, number, outcome] { onEnded(number, outcome); });
   };
+  events.failed = [this, number](std::string_view reason) {
+    view_.post([this, number, reason = std::string(reason)] { onFailed(number, reason); });
+  };
   run_started_ = clock_();
   run_ = start_run_(inputs, std::move(events));
   if (const std::optional<RunOutcome> outcome = run_->WaitFor(kProgressDelay)) {
@@ -103,6 +107,13 @@ void Form::onEnded(std::uint64_t run, const RunOutcome& outcome) {
   if (run != run_number_ || run_ == nullptr) return;
   endRun();
   runner_.Continue([this, &outcome] { finish(outcome); });
+}
+
+// The fields stay as they were, and the next press starts afresh.
+void Form::onFailed(std::uint64_t run, const std::string& reason) {
+  if (run != run_number_ || run_ == nullptr) return;
+  endRun();
+  runner_.Continue([&reason] { throw EApplication(reason); });
 }
 
 void Form::openProgress() {

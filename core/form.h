@@ -91,6 +91,7 @@ class Form {
   void end();
   void onProgress(std::uint64_t run);
   void onEnded(std::uint64_t run, const RunOutcome& outcome);
+  void onFailed(std::uint64_t run, const std::string& reason);
   void openProgress();
   std::string progressText() const;
   std::string progressValue() const;

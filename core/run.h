@@ -32,10 +32,12 @@ struct RunOutcome {
 };
 
 // What a worker reports, from whichever thread computes: the loops so far,
-// every kProgressInterval loops, then the outcome, once.
+// every kProgressInterval loops, then the outcome, once; or, where the
+// worker itself fails (a browser's may), why, once, in place of the outcome.
 struct RunEvents {
   std::function<void(std::int32_t loops)> progress;
   std::function<void(const RunOutcome& outcome)> ended;
+  std::function<void(std::string_view reason)> failed;
 };
 
 class RunWorker {

@@ -34,6 +34,19 @@ inline constexpr std::string_view kWindowSystemFails =
     "Das Fenstersystem lässt sich nicht starten: ";
 inline constexpr std::string_view kWindowNotCreated = "Das Fenster lässt sich nicht anlegen.";
 
+// Why what computes the long runs in a browser failed, after
+// kApplicationError.
+inline constexpr std::string_view kWorkerFailed =
+    "Der Rechner der Seite ist ausgefallen. Die Eingaben sind erhalten; Berechnen versucht es "
+    "noch einmal";
+inline constexpr std::string_view kWorkerSilent =
+    "Der Rechner der Seite antwortet nicht. Die Eingaben sind erhalten; Berechnen versucht es "
+    "noch einmal";
+inline constexpr std::string_view kNoWorkerForLongRuns =
+    "Dieser Browser gibt der Seite keinen eigenen Rechner, und ohne ihn rechnet sie nur kurze "
+    "Rechnungen. Ein anderer Browser, oder die Seite von einem Server statt als Datei, rechnet "
+    "auch diese";
+
 // The progress window's button, and the error box's.
 inline constexpr std::string_view kCancel = "Abbrechen";
 inline constexpr std::string_view kOk = "OK";

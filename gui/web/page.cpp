@@ -7,6 +7,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -47,6 +48,20 @@ std::string ComputeInWorker(const std::string& inputs) {
   return EncodeOutcome(ComputeOutcome(*decoded, options));
 }
 
+// A run where the page has no worker: on its own thread, so only as long as
+// the page may stand still, about a quarter of a second. The outcome as
+// text, or nothing for a run that takes longer.
+std::string ComputeHere(const std::string& inputs) {
+  const std::optional<ComputeInputs> decoded = DecodeInputs(inputs);
+  if (!decoded) return EncodeOutcome({std::nullopt, Fault::kStopped});
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  HeronOptions options;
+  options.progress = [until](std::int32_t) { return std::chrono::steady_clock::now() < until; };
+  const RunOutcome outcome = ComputeOutcome(*decoded, options);
+  if (!outcome.result && outcome.fault == Fault::kStopped) return "";
+  return EncodeOutcome(outcome);
+}
+
 // A run in the page's worker. The page cannot wait for it; it reports what
 // the worker sends, and a cancel ends the worker, which the page replaces.
 class WorkerRun : public RunWorker {
@@ -81,6 +96,20 @@ class WorkerRun : public RunWorker {
     self.ended_ = true;
     const std::optional<RunOutcome> outcome = DecodeOutcome(message);
     if (self.events_.ended) self.events_.ended(outcome.value_or(RunOutcome{}));
+  }
+
+  // What the page saw go wrong with the worker of run `number`: "error" or
+  // "messageerror" from the worker, "silent" for one that stopped
+  // answering, "unavailable" for a run too long without a worker.
+  static void Fail(int number, const std::string& how) {
+    const auto run = runs_.find(number);
+    if (run == runs_.end() || run->second->ended_) return;
+    WorkerRun& self = *run->second;
+    self.ended_ = true;
+    const std::string_view reason = how == "silent"        ? texts::kWorkerSilent
+                                    : how == "unavailable" ? texts::kNoWorkerForLongRuns
+                                                           : texts::kWorkerFailed;
+    if (self.events_.failed) self.events_.failed(reason);
   }
 
  private:
@@ -368,5 +397,7 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("selectsAll", &SelectsAll);
   emscripten::function("focusOnOpening", &FocusOnOpening);
   emscripten::function("deliver", &WorkerRun::Deliver);
+  emscripten::function("workerFailed", &WorkerRun::Fail);
+  emscripten::function("computeHere", &ComputeHere);
   emscripten::function("computeInWorker", &ComputeInWorker);
 }

@@ -248,6 +248,30 @@ TEST_F(FormTest, ALongRunShowsItsProgressAfterTheDelayAndWritesAtItsEnd) {
   EXPECT_FALSE(form.busy());
 }
 
+TEST_F(FormTest, AWorkerThatFailsEndsItsRunInABoxAndTheNextPressWorks) {
+  Fill("2", "2");
+  form.press(Button::BitBtn2);
+  now += kProgressDelay;
+  run().events.progress(1000);
+  view.RunPosted();
+  ASSERT_TRUE(view.progress_open);
+  run().events.failed("Der Rechner ist weg");
+  view.RunPosted();
+  EXPECT_FALSE(view.progress_open);
+  EXPECT_EQ(view.errors, std::vector<std::string>{"Anwendungsfehler: Der Rechner ist weg."});
+  EXPECT_EQ(view.text(Field::Edit1), "2");
+  EXPECT_EQ(view.text(Field::Edit3), "old root");
+  EXPECT_FALSE(form.busy());
+  // What the failed worker reports afterwards counts no more.
+  run().events.ended(Result(1.41, 3));
+  view.RunPosted();
+  EXPECT_EQ(view.text(Field::Edit3), "old root");
+  form.press(Button::BitBtn1);
+  EXPECT_EQ(view.text(Field::Edit1), "1");
+  form.press(Button::BitBtn2);
+  EXPECT_EQ(started.size(), 2u);
+}
+
 TEST_F(FormTest, AWindowThatHoldsItsLoopInTheProgressFinishesThere) {
   view.holds_loop = true;
   Fill("-2", "0");

@@ -28,7 +28,8 @@ struct Reports {
               const std::lock_guard lock(mutex);
               outcome = o;
               ++ended;
-            }};
+            },
+            nullptr};
   }
 };
 

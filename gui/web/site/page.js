@@ -186,30 +186,76 @@
   };
 
   // The worker: the module's own instance, from the same text, ready for the
-  // next run; a cancel ends it and starts another.
+  // next run; a cancel ends it and starts another. A worker that fails, or
+  // that falls silent, ends its run in an error box, and the next run gets a
+  // new one. Where the browser gives the page none, or its script cannot be
+  // loaded, short runs compute here.
   const workerUrl = moduleText === undefined ? "worker.js" : URL.createObjectURL(
       new Blob([moduleText, "\n", workerText], {type: "text/javascript"}));
+  const silence = 8000;  // a worker that says nothing this long during a run has stopped
   let worker = null;
   let workerRun = 0;
+  let watchdog = 0;
+  let noWorker = false;
+  const listen = () => {
+    clearTimeout(watchdog);
+    if (workerRun) watchdog = setTimeout(() => failWorker("silent"), silence);
+  };
+  const failWorker = (how) => {
+    const number = workerRun;
+    clearTimeout(watchdog);
+    worker?.terminate();
+    worker = null;
+    workerRun = 0;
+    if (number) heron.workerFailed(number, how);
+  };
   const makeWorker = () => {
-    worker = new Worker(workerUrl);
+    try {
+      worker = new Worker(workerUrl);
+    } catch {
+      worker = null;
+      noWorker = true;
+      return;
+    }
     worker.onmessage = (event) => {
       const number = workerRun;
+      if (!number) return;
       if (event.data.progress !== undefined) {
+        listen();
         heron.deliver(number, `progress ${event.data.progress}`);
       } else {
         workerRun = 0;
+        clearTimeout(watchdog);
         heron.deliver(number, event.data.outcome);
       }
     };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      // A script that could not be loaded says nothing of itself.
+      if (!(event instanceof ErrorEvent) || !event.message) noWorker = true;
+      failWorker("error");
+    };
+    worker.onmessageerror = () => failWorker("messageerror");
   };
   makeWorker();
   const startRun = (number, inputs) => {
+    if (!worker && !noWorker) makeWorker();
+    if (!worker) {
+      // After the press, as a worker's answer would come.
+      setTimeout(() => {
+        const outcome = heron.computeHere(inputs);
+        if (outcome) heron.deliver(number, outcome);
+        else heron.workerFailed(number, "unavailable");
+      }, 0);
+      return;
+    }
     workerRun = number;
     worker.postMessage({inputs});
+    listen();
   };
   const cancelWorkerRun = (number) => {
     if (number !== workerRun) return;
+    clearTimeout(watchdog);
     worker.terminate();
     workerRun = 0;
     makeWorker();

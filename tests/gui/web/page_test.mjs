@@ -115,9 +115,12 @@ const ownOrigin = (url) => /^(data|blob|file):/.test(url) || new URL(url).hostna
 
 // A page with the window up; its language is German until a test says
 // otherwise. It notes what its Content-Security-Policy refused.
-const open = async (url) => {
+const open = async (url, {missing = false} = {}) => {
   const page = await browser.newPage();
-  page.on("pageerror", (error) => check(false, `the page raised: ${error.message}`));
+  page.on("pageerror", (error) => {
+    // Firefox reports a missing worker's script as the page's error.
+    if (!(missing && /Loading Worker from/.test(error.message))) check(false, `the page raised: ${error.message}`);
+  });
   page.on("request", (request) => {
     if (!ownOrigin(request.url())) offsite.add(request.url().slice(0, 100));
   });
@@ -758,6 +761,134 @@ step("targets", async () => {
         "24 pixels across each caption box, and a gap before the close box");
   await page.close();
 });
+
+// The site with some of its files changed, on a server of its own: a text
+// in place of each file named, or no such file for null.
+const variant = async (changes) => {
+  const dir = mkdtempSync(join(tmpdir(), "heron-variant-"));
+  cpSync(siteDir, dir, {recursive: true});
+  for (const [name, text] of Object.entries(changes)) {
+    if (text === null) rmSync(join(dir, name));
+    else writeFileSync(join(dir, name), text(readFileSync(join(dir, name), "utf8")));
+  }
+  const own = await serve(dir);
+  own.on("close", () => rmSync(dir, {recursive: true, force: true}));
+  return own;
+};
+const boxText = (page) => page.$eval("#error-text", (e) => e.textContent);
+const closeBox = async (page) => {
+  await key(page, "Enter");
+  await until(page, () => !document.querySelector("[role=alertdialog]"), "the box closes");
+};
+
+// A worker that fails never locks the window: its run ends in a box, the
+// fields stay, and the next press works; where no worker can be had, short
+// runs compute without one.
+step("faults", async () => {
+  const failed = "Anwendungsfehler: Der Rechner der Seite ist ausgefallen. Die Eingaben sind " +
+                 "erhalten; Berechnen versucht es noch einmal.";
+  const noWorker = "Anwendungsfehler: Dieser Browser gibt der Seite keinen eigenen Rechner, und ohne " +
+                   "ihn rechnet sie nur kurze Rechnungen. Ein anderer Browser, oder die Seite von einem " +
+                   "Server statt als Datei, rechnet auch diese.";
+  const computesAndFailsLong = async (page, what, longBox) => {
+    await fill(page, "2", "2");
+    await key(page, "Enter");
+    await shows(page, "1,41", "3", `a short run ${what}`);
+    await fill(page, "-2", "0");
+    await key(page, "Enter");
+    if (await until(page, () => document.querySelector("[role=alertdialog]"), `the box of a long run ${what}`,
+                    20000)) {
+      equal(await boxText(page), longBox, `the box of a long run ${what}`);
+      await closeBox(page);
+    }
+    equal([await value(page, "Edit1"), await value(page, "Edit3")], ["-2", "1,41"], `the fields kept ${what}`);
+    await key(page, "Escape");
+    await until(page, () => document.getElementById("Edit1").value === "1", `Escape clears ${what}`);
+  };
+
+  // The worker's script missing: the page computes the short runs itself.
+  let own = await variant({"worker.js": null});
+  let page = await open(site(own), {missing: true});
+  await computesAndFailsLong(page, "without the worker's script", noWorker);
+  await page.close();
+  await new Promise((done) => own.close(done));
+
+  // A worker that throws: every run fails in a box, and every press works.
+  own = await variant({"worker.js": () => 'onmessage = () => { throw new Error("kaputt"); };\n'});
+  page = await open(site(own));
+  for (const attempt of [1, 2]) {
+    await fill(page, "2", "2");
+    await key(page, "Enter");
+    if (await until(page, () => document.querySelector("[role=alertdialog]"), `the box of a throwing worker`)) {
+      equal(await boxText(page), failed, `the box of a throwing worker, ${attempt}`);
+      await closeBox(page);
+    }
+    equal(await value(page, "Edit1"), "2", `the fields kept after a throwing worker, ${attempt}`);
+  }
+  await page.click("#BitBtn1");
+  await until(page, () => document.getElementById("Edit1").value === "1", "Löschen after a throwing worker");
+  await page.close();
+  await new Promise((done) => own.close(done));
+
+  // A worker that dies after its first answer: the next run's silence ends
+  // in a box, and the run after it gets a new worker.
+  own = await variant({"worker.js": (text) => text.replace(
+      "postMessage({outcome: heron.computeInWorker(event.data.inputs)});",
+      "postMessage({outcome: heron.computeInWorker(event.data.inputs)});\n  close();")});
+  page = await open(site(own));
+  await fill(page, "-2", "0");
+  await key(page, "Enter");
+  if (await until(page, () => document.getElementById("progress"), "a long run before the worker dies")) {
+    await key(page, "Escape");
+    await until(page, () => !document.getElementById("progress"), "its cancel");
+  }
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "the first answer of a worker that then dies");
+  await fill(page, "9", "0");
+  await key(page, "Enter");
+  if (await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a silent worker", 20000)) {
+    check((await boxText(page)).startsWith("Anwendungsfehler: Der Rechner der Seite antwortet nicht."),
+          `the box of a silent worker: ${await boxText(page)}`);
+    await closeBox(page);
+  }
+  await key(page, "Enter");
+  await shows(page, "3", "3", "a new worker after the silent one");
+  await page.close();
+  await new Promise((done) => own.close(done));
+});
+
+// Where the browser gives the page no worker at all, the window still works.
+step("no worker", async () => {
+  const noWorker = "Anwendungsfehler: Dieser Browser gibt der Seite keinen eigenen Rechner";
+  for (const url of [site(server), pathToFileURL(resolve(singleFile)).href]) {
+    const page = await browser.newPage();
+    page.on("pageerror", (error) => check(false, `the page raised: ${error.message}`));
+    await page.setViewport({width: 1024, height: 768});
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => "de-DE"});
+      window.Worker = class {
+        constructor() {
+          throw new DOMException("no workers here", "SecurityError");
+        }
+      };
+    });
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]", {timeout: 20000});
+    await fill(page, "2", "2");
+    await key(page, "Enter");
+    await shows(page, "1,41", "3", `a short run without a worker at ${url}`);
+    await fill(page, "-2", "0");
+    await key(page, "Enter");
+    if (await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a long run without a worker")) {
+      check((await boxText(page)).startsWith(noWorker), `the box without a worker: ${await boxText(page)}`);
+      await closeBox(page);
+    }
+    await page.click("#BitBtn1");
+    await until(page, () => document.getElementById("Edit1").value === "1", "Löschen without a worker");
+    await page.close();
+  }
+}, ["scriptBeforePage"]);
 
 // Every case of the tables through the fields and the keys, in a language
 // whose decimal separator is the comma and in one whose is the point: the
