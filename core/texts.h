@@ -56,7 +56,6 @@ inline constexpr std::string_view kMinimise = "Minimieren";
 inline constexpr std::string_view kMaximise = "Maximieren";
 inline constexpr std::string_view kRestore = "Wiederherstellen";
 inline constexpr std::string_view kClose = "Schließen";
-inline constexpr std::string_view kDetails = "Details";
 inline constexpr std::string_view kEnded = "Das Programm ist beendet.";
 inline constexpr std::string_view kStartAgain = "Neu starten";
 

@@ -299,7 +299,6 @@ val Design() {
   words.set("maximise", std::string(texts::kMaximise));
   words.set("restore", std::string(texts::kRestore));
   words.set("close", std::string(texts::kClose));
-  words.set("details", std::string(texts::kDetails));
   words.set("ended", std::string(texts::kEnded));
   words.set("startAgain", std::string(texts::kStartAgain));
   window.set("texts", words);

@@ -281,8 +281,9 @@
     if (before && before !== document.body) before.focus();
   };
 
-  // The error box: captioned with the title, the stop icon, the message
-  // (its whole text below it where it is shortened), one OK button.
+  // The error box: captioned with the title, the stop icon, the message as
+  // it fits the box, one OK button. It lays out only that; Ctrl+C copies the
+  // whole text, also of a shortened one, as the desktop's boxes do.
   const showError = (text, shown) => {
     const ok = element("button", {class: "ok", text: words.ok});
     const message = element("p", {id: "error-text", class: "message", text: shown});
@@ -294,12 +295,11 @@
                         element("div", {class: "dialog-title"},
                                 element("span", {id: "error-caption", text: design.title})),
                         body);
-    if (shown !== text) {
-      const whole = element("textarea", {id: "error-details", readonly: "", rows: "6",
-                                         "aria-label": words.details});
-      whole.value = text;
-      box.append(element("details", {}, element("summary", {text: words.details}), whole));
-    }
+    box.addEventListener("copy", (event) => {
+      if (String(getSelection()) !== "") return;  // what is selected, as selected
+      event.clipboardData.setData("text/plain", text);
+      event.preventDefault();
+    });
     box.append(element("div", {class: "buttons"}, ok));
     ok.addEventListener("click", closeModal);
     openModal(box, ok);

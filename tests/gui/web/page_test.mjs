@@ -159,6 +159,13 @@ const until = async (page, test, what, timeout = 5000) => {
     return false;
   }
 };
+// What Ctrl+C in the open error box copies: its whole text.
+const copiedFromBox = (page) => page.evaluate(() => {
+  const copy = new ClipboardEvent("copy", {clipboardData: new DataTransfer(), bubbles: true, cancelable: true});
+  document.querySelector("#error .ok").dispatchEvent(copy);
+  return copy.clipboardData.getData("text/plain");
+});
+
 // Waits for the results of a command to show.
 const shows = async (page, root, count, what) => {
   const end = Date.now() + 5000;
@@ -403,10 +410,11 @@ step("errors", async () => {
     const box = document.getElementById("error").getBoundingClientRect();
     const typed = document.getElementById("Edit1").value;
     return {fits: box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
-            shown: document.getElementById("error-text").textContent.length < 1000,
-            whole: document.getElementById("error-details").value === `'${typed}' ist kein gültiger Gleitkommawert.`,
+            shown: document.getElementById("error").textContent.length < 1000,
             held: typed.length};
   });
+  big.whole = await copiedFromBox(page) ===
+              `'${await value(page, "Edit1")}' ist kein gültiger Gleitkommawert.`;
   // WebKit's fields hold 524288 characters at most, whatever the page says.
   equal(big, {fits: true, shown: true, whole: true, held: browserName === "webkit" ? 524288 : (1 << 20) + 1},
         "the box of a megabyte");
@@ -934,11 +942,10 @@ step("cases", async () => {
       await page.waitForFunction(() => document.querySelector("[role=alertdialog]") ||
                                        document.getElementById("Edit4").value !== "\u2013",
                                  {timeout: 30000, polling: 10});
-      const answer = await page.evaluate(() => {
-        const box = document.getElementById("error-details") ?? document.getElementById("error-text");
-        return box ? ["error", box.value ?? box.textContent]
-                   : ["ok", document.getElementById("Edit3").value, document.getElementById("Edit4").value];
-      });
+      const boxOpen = await page.evaluate(() => document.querySelector("[role=alertdialog]") !== null);
+      const answer = boxOpen ? ["error", await copiedFromBox(page)]
+        : await page.evaluate(() => ["ok", document.getElementById("Edit3").value,
+                                     document.getElementById("Edit4").value]);
       const escaped = answer.map((text) => text.replace(/\\/g, "\\\\").replace(/\t/g, "\\t").replace(/\n/g, "\\n"));
       if (escaped.join("\t") !== expected[n] && wrong++ < 5) {
         check(false, `${language}: "${radicand}", "${places}" gives ${escaped.join(" | ")}, not ${expected[n]}`);
