@@ -58,6 +58,9 @@ inline constexpr std::string_view kRestore = "Wiederherstellen";
 inline constexpr std::string_view kClose = "Schließen";
 inline constexpr std::string_view kEnded = "Das Programm ist beendet.";
 inline constexpr std::string_view kStartAgain = "Neu starten";
+inline constexpr std::string_view kNoOfflineUse =
+    "Ohne Netz lässt sich die Seite hier nicht öffnen: der Browser konnte sie nicht dafür "
+    "speichern. Mit Netz geht alles wie gewohnt.";
 
 // The progress window's text, with the loop count as the user reads it, and
 // its bar's value for a screen reader.

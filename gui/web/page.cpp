@@ -301,6 +301,7 @@ val Design() {
   words.set("close", std::string(texts::kClose));
   words.set("ended", std::string(texts::kEnded));
   words.set("startAgain", std::string(texts::kStartAgain));
+  words.set("noOffline", std::string(texts::kNoOfflineUse));
   window.set("texts", words);
   val controls = val::array();
   for (const design::ControlDesign& row : design::kControls) {

@@ -501,6 +501,20 @@
 
   // Once the page has been here, it opens without a network too.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("service-worker.js", {updateViaCache: "none"}).catch(() => {});
+    // Where it cannot keep the release (a server that does not give its
+    // files, no room for them), the page works on and says so, once.
+    let said = false;
+    const sayNoOffline = () => {
+      if (said || navigator.serviceWorker.controller) return;
+      said = true;
+      document.querySelector("main").append(element("p", {id: "no-offline", role: "status",
+                                                         text: words.noOffline}));
+    };
+    navigator.serviceWorker.register("service-worker.js", {updateViaCache: "none"}).then((registration) => {
+      const installing = registration.installing;
+      installing?.addEventListener("statechange", () => {
+        if (installing.state === "redundant") sayNoOffline();
+      });
+    }, sayNoOffline);
   }
 })();

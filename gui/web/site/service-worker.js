@@ -8,10 +8,38 @@
 "use strict";
 const CACHE = "@CACHE@";
 const FILES = @FILES@;
+// What every page of the release carries, and a captive portal's page or a
+// server's error page does not.
+const MARK = '<meta name="application-name" content="Wurzel nach Heron">';
 const fresh = (request) => new Request(request, {cache: "no-cache"});
+
+// Whether an answer is the release's own file: a 200 that came without a
+// redirect, a page only where a page belongs, and then one of the release's.
+const ours = async (request, response) => {
+  if (response.status !== 200 || response.redirected || response.type !== "basic") return false;
+  const path = new URL(request.url).pathname;
+  const page = path.endsWith("/") || path.endsWith(".html");
+  const html = (response.headers.get("Content-Type") ?? "").includes("text/html");
+  if (html !== page) return false;
+  return !page || (await response.clone().text()).includes(MARK);
+};
+
+// The release is kept whole, or not at all.
 addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map(fresh)))
-      .then(() => skipWaiting()));
+  event.waitUntil((async () => {
+    const requests = FILES.map(fresh);
+    const responses = await Promise.all(requests.map((request) => fetch(request)));
+    const checked = await Promise.all(requests.map((request, n) => ours(request, responses[n])));
+    if (checked.includes(false)) throw new Error("the server does not give the release's own files");
+    const cache = await caches.open(CACHE);
+    try {
+      await Promise.all(requests.map((request, n) => cache.put(request, responses[n])));
+    } catch (error) {
+      await caches.delete(CACHE);
+      throw error;
+    }
+    await skipWaiting();
+  })());
 });
 // The release before is deleted once this one is kept whole.
 addEventListener("activate", (event) => {
@@ -20,22 +48,27 @@ addEventListener("activate", (event) => {
                                         .map((name) => caches.delete(name))))
       .then(() => clients.claim()));
 });
+// From the network where it gives the release's own file, else from the
+// cache: a login page, an error or no network at all leave the kept copy.
 addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
+  if (event.request.method !== "GET" || new URL(event.request.url).origin !== location.origin) return;
   event.respondWith(caches.open(CACHE).then(async (cache) => {
+    let response;
     try {
-      const response = await fetch(event.request, {cache: "no-cache"});
-      if (!response.ok || new URL(event.request.url).origin !== location.origin) return response;
-      cache.put(event.request, response.clone());
-      // Nor does the page keep it in its own memory beyond this load.
-      const headers = new Headers(response.headers);
-      headers.set("Cache-Control", "no-cache");
-      return new Response(response.body, {status: response.status, statusText: response.statusText,
-                                          headers});
+      response = await fetch(event.request, {cache: "no-cache"});
     } catch (error) {
       const kept = await cache.match(event.request, {ignoreSearch: true});
       if (kept) return kept;
       throw error;
     }
+    if (!(await ours(event.request, response))) {
+      return (await cache.match(event.request, {ignoreSearch: true})) ?? response;
+    }
+    cache.put(event.request, response.clone());
+    // Nor does the page keep it in its own memory beyond this load.
+    const headers = new Headers(response.headers);
+    headers.set("Cache-Control", "no-cache");
+    return new Response(response.body, {status: response.status, statusText: response.statusText,
+                                        headers});
   }));
 });

@@ -63,10 +63,22 @@ const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css
                ".svg": "image/svg+xml", ".woff2": "font/woff2", ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                ".txt": "text/plain"};
 // As a plain static server does with `lastModified`: a Last-Modified from
-// the file's time, 304 for an unchanged file, and no Cache-Control.
+// the file's time, 304 for an unchanged file, and no Cache-Control. Its
+// `fault`, once set, makes it a captive portal ("portal": a login page for
+// every request) or lose a file ("404 NAME").
 const serve = (dir = siteDir, {lastModified = false} = {}) => new Promise((done) => {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    if (server.fault === "portal") {
+      response.writeHead(200, {"Content-Type": "text/html"});
+      response.end("<!DOCTYPE html><html><body><form>Anmelden im Schulnetz</form></body></html>");
+      return;
+    }
+    if (server.fault === `404 ${path.slice(1)}`) {
+      response.writeHead(404, {"Content-Type": "text/html"});
+      response.end("<!DOCTYPE html><html><body>Nicht gefunden</body></html>");
+      return;
+    }
     const file = resolve(dir, `.${path.endsWith("/") ? `${path}index.html` : path}`);
     try {
       const body = readFileSync(file);
@@ -548,6 +560,43 @@ step("offline", async () => {
 
 // A release on a server that lets the browser's cache keep files by their
 // age: one reload after the next release is on it shows the next release.
+// After one visit, a captive portal or a file lost on the server leaves the
+// kept release in use; a server that cannot give the release whole leaves
+// the page working online and saying, once, that offline use is not there.
+step("offline faults", async () => {
+  const own = await serve();
+  const page = await open(site(own));
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+    }
+  });
+  for (const fault of ["portal", "404 page.js", "404 heron-module.wasm", "portal"]) {
+    own.fault = fault;
+    await page.reload();
+    await page.waitForSelector("html[data-ready]", {timeout: 20000});
+    await fill(page, "2", "2");
+    await key(page, "Enter");
+    await shows(page, "1,41", "3", `the kept release behind "${fault}"`);
+  }
+  await page.close();
+  await new Promise((done) => own.close(done));
+
+  const lacking = await variant({"LICENSE.txt": null});
+  const online = await open(site(lacking));
+  await until(online, () => document.getElementById("no-offline"), "the word that offline use is not there", 20000);
+  equal(await online.evaluate(() => [document.querySelectorAll("#no-offline").length,
+                                      document.getElementById("no-offline").textContent]),
+        [1, "Ohne Netz lässt sich die Seite hier nicht öffnen: der Browser konnte sie nicht dafür speichern. " +
+            "Mit Netz geht alles wie gewohnt."], "what the page says without offline use");
+  await fill(online, "2", "2");
+  await key(online, "Enter");
+  await shows(online, "1,41", "3", "online without offline use");
+  await online.close();
+  await new Promise((done) => lacking.close(done));
+});
+
 step("update", async () => {
   const dir = mkdtempSync(join(tmpdir(), "heron-release-"));
   cpSync(siteDir, dir, {recursive: true});
