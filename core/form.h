@@ -82,6 +82,10 @@ class Form {
 
   // A command or a long run is under way.
   bool busy() const { return runner_.running() || run_ != nullptr; }
+  // A long run is under way and its progress display not yet open: a window
+  // that takes input meanwhile holds it, and gives it in order to the
+  // display once it opens, or to the window once the run has ended.
+  bool holdsInput() const { return run_ != nullptr && !progress_open_; }
   const NumberFormat& numberFormat() const { return format_; }
   void setNumberFormat(NumberFormat format) { format_ = std::move(format); }
 

@@ -267,6 +267,7 @@ class Window {
   void settingsChanged() { form_.settingsChanged(); }
   void cancelRun() { form_.cancelRun(); }
   void runPosted() { view_.runPosted(); }
+  bool holdsInput() const { return form_.holdsInput(); }
   std::string decimalSeparator() const { return form_.numberFormat().decimal_separator; }
 
  private:
@@ -388,6 +389,7 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("settingsChanged", &Window::settingsChanged)
       .function("cancelRun", &Window::cancelRun)
       .function("runPosted", &Window::runPosted)
+      .function("holdsInput", &Window::holdsInput)
       .function("decimalSeparator", &Window::decimalSeparator);
   emscripten::function("design", &Design);
   emscripten::function("placement", &Placement);

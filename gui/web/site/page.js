@@ -180,7 +180,10 @@
         if (control.tagName === "BUTTON") control.classList.toggle("default", each === name);
       }
     },
-    post: () => setTimeout(() => window_.runPosted(), 0),
+    post: () => setTimeout(() => {
+      window_.runPosted();
+      release();
+    }, 0),
     startRun: (number, inputs) => startRun(number, inputs),
     cancelRun: (number) => cancelWorkerRun(number),
   };
@@ -352,6 +355,10 @@
   for (const [name, control] of controls) {
     if (control.tagName !== "BUTTON") continue;
     control.addEventListener("click", () => {
+      if (window_.holdsInput()) {
+        held.push({click: name});
+        return;
+      }
       control.focus();
       window_.press(name);
     });
@@ -384,16 +391,51 @@
       stops[at < 0 ? 0 : (at + step) % stops.length]?.focus();
     }
   };
-  addEventListener("keydown", (event) => {
-    if (!form.isConnected) return;
+  const onKey = (event) => {
     if (modal) {
       boxKey(event);
-      return;
+      return true;
     }
-    if (!form.contains(event.target) && event.target !== document.body) return;
+    if (!form.contains(event.target) && event.target !== document.body) return false;
     const action = window_.key(event, nameOf(document.activeElement));
     if (action.focus) focusControl(action.focus, "keyboard");
     if (action.consumed) taken(event);
+    return action.consumed;
+  };
+  // What is typed or pressed while a run is pending waits, and is given in
+  // order once the run's box is open or the run has ended; a character for
+  // a field goes into the field that then has the focus.
+  const held = [];
+  const release = () => {
+    while (held.length > 0 && !window_.holdsInput() && form.isConnected) {
+      const input = held.shift();
+      if (input.click) {
+        if (!modal) controls.get(input.click).click();
+        continue;
+      }
+      const target = document.activeElement ?? document.body;
+      const event = {...input, target, preventDefault() {}, stopPropagation() {}};
+      if (onKey(event) || modal) continue;
+      const typed = input.key.length === 1 && !input.ctrlKey && !input.altKey && !input.metaKey;
+      if (typed && target.tagName === "INPUT") {
+        target.setRangeText(input.key, target.selectionStart, target.selectionEnd, "end");
+        target.dispatchEvent(new Event("input", {bubbles: true}));
+      }
+    }
+  };
+  addEventListener("keydown", (event) => {
+    if (!form.isConnected) return;
+    if (window_.holdsInput()) {
+      event.preventDefault();
+      event.stopPropagation();
+      const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;
+      held.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
+      return;
+    }
+    onKey(event);
+  }, true);
+  addEventListener("beforeinput", (event) => {
+    if (window_.holdsInput()) event.preventDefault();
   }, true);
   // A button would click on the key's release.
   addEventListener("keyup", (event) => {

@@ -915,6 +915,31 @@ step("faults", async () => {
   await new Promise((done) => own.close(done));
 });
 
+// What is typed while a run is pending is held, and goes to its box once it
+// opens: there the held Enter cancels the run, and the fields stay as they
+// were; a press right after a cancel works at once.
+step("pending presses", async () => {
+  const page = await open(site(server));
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "before the pending run");
+  await fill(page, "-2", "2");
+  await focusOn(page, "Edit1");
+  await key(page, "Enter");
+  await page.keyboard.type("2");
+  await key(page, "Enter");
+  // The box opens after half a second, and the held Enter closes it at once.
+  await settle(1500);
+  equal(await page.evaluate(() => [document.getElementById("Edit1").value, document.getElementById("Edit3").value,
+                                   document.querySelector("[role=alertdialog]") === null,
+                                   document.getElementById("progress") === null]),
+        ["-2", "1,41", true, true], "the fields as they were, and no box");
+  await fill(page, "9", "0");
+  await key(page, "Enter");
+  await shows(page, "3", "3", "a press right after the cancel");
+  await page.close();
+});
+
 // Where the browser gives the page no worker at all, the window still works.
 step("no worker", async () => {
   const noWorker = "Anwendungsfehler: Dieser Browser gibt der Seite keinen eigenen Rechner";
