@@ -272,6 +272,28 @@ TEST_F(FormTest, AWorkerThatFailsEndsItsRunInABoxAndTheNextPressWorks) {
   EXPECT_EQ(started.size(), 2u);
 }
 
+// A window that takes input during a run holds it until the run's progress
+// shows or the run has ended.
+TEST_F(FormTest, InputIsHeldWhileARunIsPendingAndNotOnceItsProgressShows) {
+  EXPECT_FALSE(form.holdsInput());
+  Fill("2", "2");
+  form.press(Button::BitBtn2);
+  EXPECT_TRUE(form.holdsInput());
+  now += kProgressDelay;
+  run().events.progress(1000);
+  view.RunPosted();
+  EXPECT_TRUE(view.progress_open);
+  EXPECT_FALSE(form.holdsInput());
+  form.cancelRun();
+  EXPECT_FALSE(form.holdsInput());
+
+  form.press(Button::BitBtn2);
+  EXPECT_TRUE(form.holdsInput());
+  run().events.ended(Result(1.41, 3));
+  view.RunPosted();
+  EXPECT_FALSE(form.holdsInput());
+}
+
 TEST_F(FormTest, AWindowThatHoldsItsLoopInTheProgressFinishesThere) {
   view.holds_loop = true;
   Fill("-2", "0");
