@@ -539,15 +539,18 @@ step("accessibility", async () => {
   await page.close();
 });
 
+// Waits until the page's service worker keeps it and answers for it.
+const keptByItsWorker = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+  }
+});
+
 step("offline", async () => {
   const own = await serve();
   const page = await open(site(own));
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
-    }
-  });
+  await keptByItsWorker(page);
   await new Promise((done) => own.close(done));
   own.closeAllConnections?.();
   await page.reload();
@@ -558,20 +561,13 @@ step("offline", async () => {
   await page.close();
 });
 
-// A release on a server that lets the browser's cache keep files by their
-// age: one reload after the next release is on it shows the next release.
 // After one visit, a captive portal or a file lost on the server leaves the
 // kept release in use; a server that cannot give the release whole leaves
 // the page working online and saying, once, that offline use is not there.
 step("offline faults", async () => {
   const own = await serve();
   const page = await open(site(own));
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
-    }
-  });
+  await keptByItsWorker(page);
   for (const fault of ["portal", "404 page.js", "404 heron-module.wasm", "portal"]) {
     own.fault = fault;
     await page.reload();
@@ -597,6 +593,8 @@ step("offline faults", async () => {
   await new Promise((done) => lacking.close(done));
 });
 
+// A release on a server that lets the browser's cache keep files by their
+// age: one reload after the next release is on it shows the next release.
 step("update", async () => {
   const dir = mkdtempSync(join(tmpdir(), "heron-release-"));
   cpSync(siteDir, dir, {recursive: true});
@@ -607,12 +605,7 @@ step("update", async () => {
   age(30);
   const own = await serve(dir, {lastModified: true});
   const page = await open(site(own));
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
-    }
-  });
+  await keptByItsWorker(page);
   const release = () => page.evaluate(() => [document.documentElement.dataset.release ?? "A",
                                               document.documentElement.dataset.script ?? "A"]);
   // The pupil comes back: the page and its files are in the browser's cache.
