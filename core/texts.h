@@ -62,6 +62,25 @@ inline constexpr std::string_view kNoOfflineUse =
     "Ohne Netz lässt sich die Seite hier nicht öffnen: der Browser konnte sie nicht dafür "
     "speichern. Mit Netz geht alles wie gewohnt.";
 
+// The page's notes while its module arrives, and if it cannot start: what
+// failed, then what to do.
+inline constexpr std::string_view kLoading = "Wurzel nach Heron wird geladen …";
+inline constexpr std::string_view kLoadFailed = "Wurzel nach Heron lässt sich nicht starten.";
+inline constexpr std::string_view kLoadNoWebAssembly =
+    "Dieser Browser führt kein WebAssembly aus, oder es ist in ihm abgeschaltet; die Seite "
+    "rechnet damit.";
+inline constexpr std::string_view kLoadMissingFile =
+    "Ein Teil der Seite kam nicht an: eine ihrer Dateien fehlt auf dem Server oder ist keine "
+    "Datei der Seite.";
+inline constexpr std::string_view kLoadModuleFailed =
+    "Ihr Rechenteil, das WebAssembly-Modul, ließ sich nicht laden oder starten: er fehlt, kam "
+    "nicht vollständig an oder ist beschädigt.";
+inline constexpr std::string_view kLoadWhatToDo =
+    "Bitte die Seite neu laden. Hilft das nicht, die Seite in einem anderen, aktuellen Browser "
+    "öffnen, oder die Person fragen, die sie bereitstellt, etwa die Schule oder wer den Server "
+    "betreibt.";
+inline constexpr std::string_view kLoadDetails = "Einzelheiten: ";
+
 // The progress window's text, with the loop count as the user reads it, and
 // its bar's value for a screen reader.
 std::string ProgressText(std::string_view loops);

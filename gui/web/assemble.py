@@ -2,7 +2,7 @@
 """Assembles the page from its files and the module.
 
 usage: assemble.py --module heron-module.js --single-module heron-module-single.js
-                   --pages DIR --icon heron.svg --font DejaVuSansCondensed.ttf
+                   --pages DIR --markup page-markup.html --icon heron.svg --font DejaVuSansCondensed.ttf
                    --version V --out DIR
 
 Writes OUT/site/ (the files to put on any web server) and OUT/heron.html
@@ -23,7 +23,7 @@ import shutil
 from fontTools import subset
 
 parser = argparse.ArgumentParser()
-for option in ("module", "single-module", "pages", "icon", "font", "version", "out"):
+for option in ("module", "single-module", "pages", "markup", "icon", "font", "version", "out"):
     parser.add_argument(f"--{option}", required=True)
 args = parser.parse_args()
 
@@ -61,7 +61,7 @@ subsetter.populate(unicodes=characters)
 subsetter.subset(font)
 subset.save_font(font, os.path.join(site, "heron-sans.woff2"), options)
 
-for name in ("heron.html", "index.html", "page.js", "worker.js", "heron.css",
+for name in ("index.html", "page.js", "worker.js", "heron.css",
              "manifest.webmanifest"):
     shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
 shutil.copyfile(args.module, os.path.join(site, "heron-module.js"))
@@ -72,21 +72,9 @@ fonts_licence = "/usr/share/doc/fonts-dejavu-core/copyright"
 if os.path.exists(fonts_licence):
     shutil.copyfile(fonts_licence, os.path.join(site, "LICENSE-fonts.txt"))
 
-# The service worker keeps every file of the site, under a name that changes
-# with them.
-files = sorted(os.listdir(site))
-digest = hashlib.sha256()
-for name in files:
-    digest.update(name.encode() + b"\0" + read(os.path.join(site, name), "rb"))
-worker = read(os.path.join(args.pages, "service-worker.js"))
-worker = worker.replace("@CACHE@", f"heron-{args.version}-{digest.hexdigest()[:16]}")
-worker = worker.replace("@FILES@", json.dumps(["./"] + files))
-write(os.path.join(site, "service-worker.js"), worker)
 
-
-# The single file: everything inline.
-def data_url(path, kind):
-    return f"data:{kind};base64,{base64.b64encode(read(path, 'rb')).decode()}"
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
 def inline_script(text, **attributes):
@@ -96,7 +84,35 @@ def inline_script(text, **attributes):
     return f"<script{attributes}>\n{text}</script>\n"
 
 
-page = read(os.path.join(args.pages, "heron.html"))
+# The page: what it says before the module is there stands in its markup,
+# and the script that shows it inline, allowed by its hash.
+boot_text = read(os.path.join(args.pages, "boot.js"))
+template = read(os.path.join(args.pages, "heron.html"))
+template = template.replace("<!--@BOOT@-->\n", inline_script(boot_text))
+template = template.replace("<!--@MARKUP@-->\n", read(args.markup))
+site_page, count = re.subn(r"script-src 'self'", f"script-src 'self' {digest(chr(10) + boot_text)}", template)
+if count != 1:
+    raise SystemExit("heron.html has no script-src to extend")
+write(os.path.join(site, "heron.html"), site_page)
+
+# The service worker keeps every file of the site, under a name that changes
+# with them.
+files = sorted(os.listdir(site))
+release = hashlib.sha256()
+for name in files:
+    release.update(name.encode() + b"\0" + read(os.path.join(site, name), "rb"))
+worker = read(os.path.join(args.pages, "service-worker.js"))
+worker = worker.replace("@CACHE@", f"heron-{args.version}-{release.hexdigest()[:16]}")
+worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+write(os.path.join(site, "service-worker.js"), worker)
+
+
+# The single file: everything inline.
+def data_url(path, kind):
+    return f"data:{kind};base64,{base64.b64encode(read(path, 'rb')).decode()}"
+
+
+page = template
 styles = read(os.path.join(args.pages, "heron.css")).replace(
     'url("heron-sans.woff2")', f'url("{data_url(os.path.join(site, "heron-sans.woff2"), "font/woff2")}")')
 page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
@@ -117,13 +133,9 @@ page = page.replace("</body>", scripts + "</body>")
 # Its Content-Security-Policy: nothing from anywhere, but its own scripts
 # and styles by their hashes, its data: pictures, font and WebAssembly, and
 # its worker.
-def digest(text):
-    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
-
-
 style_text = "\n" + styles
 policy = ("default-src 'none'; "
-          f"script-src {digest(chr(10) + module_text)} {digest(chr(10) + page_text)} 'wasm-unsafe-eval'; "
+          f"script-src {digest(chr(10) + boot_text)} {digest(chr(10) + module_text)} {digest(chr(10) + page_text)} 'wasm-unsafe-eval'; "
           f"worker-src blob:; connect-src data:; style-src {digest(style_text)}; font-src data:; "
           "img-src data:; "
           "base-uri 'none'; form-action 'none'")

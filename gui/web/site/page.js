@@ -5,12 +5,22 @@
 // computes the long runs. Every rule of the program is in the module.
 "use strict";
 
+// Where the module cannot start, the page's markup says why (see boot.js).
+const loadFailed = (cause, detail) => window.heronLoadFailed?.(cause, detail);
+document.documentElement.dataset.starting = "true";
 (async () => {
   // The module and the worker's script: inlined in the single file, whose
   // worker is made of their texts, or loaded beside the page from a server.
   const moduleText = document.getElementById("heron-module")?.textContent;
   const workerText = document.getElementById("heron-worker")?.textContent;
-  const heron = await window.createHeron();
+  if (typeof WebAssembly !== "object") return loadFailed("webassembly");
+  if (typeof window.createHeron !== "function") return loadFailed("file", "heron-module.js");
+  let heron;
+  try {
+    heron = await window.createHeron();
+  } catch (error) {
+    return loadFailed("module", String(error?.message ?? error));
+  }
   const design = heron.design();
   const words = design.texts;
 
@@ -538,6 +548,7 @@
 
   // Ready: the first activation focuses the first control in tab order.
   focusControl(heron.focusOnOpening(""), "activation");
+  document.getElementById("loading")?.remove();
   document.documentElement.dataset.ready = "true";
   document.documentElement.dataset.readyAt = String(performance.now());
 
@@ -559,4 +570,4 @@
       });
     }, sayNoOffline);
   }
-})();
+})().catch((error) => loadFailed("module", String(error?.message ?? error)));

@@ -65,10 +65,16 @@ const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css
 // As a plain static server does with `lastModified`: a Last-Modified from
 // the file's time, 304 for an unchanged file, and no Cache-Control. Its
 // `fault`, once set, makes it a captive portal ("portal": a login page for
-// every request) or lose a file ("404 NAME").
+// every request) or lose a file ("404 NAME"); its `slow`, a file's name
+// and a time (Date.now()'s), makes it answer for the file no sooner.
 const serve = (dir = siteDir, {lastModified = false} = {}) => new Promise((done) => {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const wait = (server.slow?.[path.slice(1)] ?? 0) - Date.now();
+    if (wait > 0) {
+      setTimeout(() => server.emit("request", request, response), wait);
+      return;
+    }
     if (server.fault === "portal") {
       response.writeHead(200, {"Content-Type": "text/html"});
       response.end("<!DOCTYPE html><html><body><form>Anmelden im Schulnetz</form></body></html>");
@@ -813,17 +819,25 @@ step("targets", async () => {
 });
 
 // The site with some of its files changed, on a server of its own: a text
-// in place of each file named, or no such file for null.
+// in place of each file named (or its bytes, from {bytes}), or no such file
+// for null.
 const variant = async (changes) => {
   const dir = mkdtempSync(join(tmpdir(), "heron-variant-"));
   cpSync(siteDir, dir, {recursive: true});
   for (const [name, text] of Object.entries(changes)) {
     if (text === null) rmSync(join(dir, name));
+    else if (text.bytes) writeFileSync(join(dir, name), text.bytes(readFileSync(join(dir, name))));
     else writeFileSync(join(dir, name), text(readFileSync(join(dir, name), "utf8")));
   }
   const own = await serve(dir);
   own.on("close", () => rmSync(dir, {recursive: true, force: true}));
   return own;
+};
+// A server stopped without waiting for the browser to let go of its
+// connections.
+const stop = (server) => {
+  server.closeAllConnections();
+  return new Promise((done) => server.close(done));
 };
 const boxText = (page) => page.$eval("#error-text", (e) => e.textContent);
 const closeBox = async (page) => {
@@ -907,6 +921,90 @@ step("faults", async () => {
   await page.close();
   await new Promise((done) => own.close(done));
 });
+
+// A page whose module cannot be had or cannot start says so in its markup,
+// with the cause and what to do; it is never blank. A slow module has a
+// note that the page is loading until the window stands.
+const loadFailed = "Wurzel nach Heron lässt sich nicht starten.";
+const whatToDo = "Bitte die Seite neu laden.";
+const causes = {
+  module: "Ihr Rechenteil, das WebAssembly-Modul, ließ sich nicht laden oder starten",
+  file: "Ein Teil der Seite kam nicht an",
+  webassembly: "Dieser Browser führt kein WebAssembly aus",
+};
+const failsToLoad = async (url, cause, what, {before} = {}) => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.goto(url);
+  if (await until(page, () => document.documentElement.dataset.failed, `the page says it failed: ${what}`, 20000)) {
+    const seen = await page.evaluate(() => [...document.querySelectorAll("#load-failed > :not([hidden])")]
+      .map((e) => e.textContent).join("\n"));
+    const shown = await page.evaluate(() => {
+      const box = document.getElementById("load-failed");
+      const rect = box.getBoundingClientRect();
+      return !box.hidden && rect.width > 0 && rect.height > 0 && document.getElementById("loading").hidden;
+    });
+    check(shown, `the failure shown and the loading note gone: ${what}`);
+    for (const part of [loadFailed, causes[cause], whatToDo]) {
+      check(seen.includes(part), `"${part}" shown, ${what}: ${seen}`);
+    }
+    equal(await page.evaluate(() => [document.documentElement.dataset.failed,
+                                     document.querySelectorAll("#load-failed [data-cause]:not([hidden])").length]),
+          [cause, 1], `one cause, ${what}`);
+  }
+  await page.close();
+};
+step("load faults", async () => {
+  const wasm = "heron-module.wasm";
+  for (const [changes, cause, what] of [
+    [{[wasm]: null}, "module", "the WebAssembly missing"],
+    [{[wasm]: {bytes: (bytes) => bytes.subarray(0, bytes.length >> 1)}}, "module", "the WebAssembly cut short"],
+    [{[wasm]: () => "<!DOCTYPE html><html><body>Anmelden</body></html>"}, "module", "an HTML page for the WebAssembly"],
+    [{"heron-module.js": null}, "file", "the module's script missing"],
+    [{"page.js": null}, "file", "the page's script missing"],
+  ]) {
+    const own = await variant(changes);
+    await failsToLoad(site(own), cause, what);
+    await stop(own);
+  }
+
+  // A module that is slow to come: the page says it is loading, then the
+  // window stands and works. In a frame, whose loading some drivers would
+  // otherwise wait for.
+  const slow = await serve();
+  slow.slow = {[wasm]: Date.now() + 8000};
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  await page.goto(site(slow).replace("heron.html", "LICENSE.txt"));
+  await page.evaluate((url) => {
+    const frame = document.createElement("iframe");
+    frame.style = "position: fixed; inset: 0; width: 100%; height: 100%; border: 0";
+    frame.src = url;
+    document.body.append(frame);
+  }, site(slow));
+  await settle(1500);
+  equal(await page.evaluate(() => {
+    const inFrame = document.querySelector("iframe").contentDocument;
+    const note = inFrame.getElementById("loading");
+    return [note?.textContent, note && getComputedStyle(note).opacity,
+            Boolean(inFrame.documentElement.dataset.ready)];
+  }), ["Wurzel nach Heron wird geladen …", "1", false], "the note while the module is slow");
+  await until(page, () => document.querySelector("iframe").contentDocument.documentElement.dataset.ready,
+              "the window after a slow module", 20000);
+  equal(await page.evaluate(() => {
+    const inFrame = document.querySelector("iframe").contentDocument;
+    return [inFrame.getElementById("loading"), Boolean(inFrame.getElementById("Edit1"))];
+  }), [null, true], "no note once the window stands, and the window");
+  await page.close();
+  await stop(slow);
+});
+step("no WebAssembly", async () => {
+  for (const url of [site(server), pathToFileURL(resolve(singleFile)).href]) {
+    await failsToLoad(url, "webassembly", `WebAssembly taken away at ${url}`,
+                      {before: () => { delete window.WebAssembly; }});
+  }
+}, ["scriptBeforePage"]);
 
 // What is typed while a run is pending is held, and goes to its box once it
 // opens: there the held Enter cancels the run, and the fields stay as they
