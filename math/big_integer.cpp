@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/big_integer.h"
 
+#include <algorithm>
+
 namespace heron::decimal {
 
 BigInteger::BigInteger(Uint128 value) {
@@ -40,6 +42,56 @@ void BigInteger::MultiplyByPowerOfFive(int exponent) {
   std::uint32_t rest = 1;
   for (; exponent > 0; --exponent) rest *= 5;
   MultiplyBy(rest);
+}
+
+void BigInteger::Trim() {
+  while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+}
+
+void BigInteger::Add(const BigInteger& other) {
+  if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t sum =
+        std::uint64_t{limbs_[i]} + (i < other.limbs_.size() ? other.limbs_[i] : 0) + carry;
+    limbs_[i] = static_cast<std::uint32_t>(sum);
+    carry = sum >> 32;
+  }
+  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+}
+
+void BigInteger::Subtract(const BigInteger& smaller) {
+  std::uint64_t borrow = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t take = (i < smaller.limbs_.size() ? smaller.limbs_[i] : 0) + borrow;
+    borrow = limbs_[i] < take ? 1 : 0;
+    limbs_[i] = static_cast<std::uint32_t>((std::uint64_t{limbs_[i]} | borrow << 32) - take);
+  }
+  Trim();
+}
+
+BigInteger BigInteger::Times(const BigInteger& other) const {
+  BigInteger product;
+  if (IsZero() || other.IsZero()) return product;
+  product.limbs_.assign(limbs_.size() + other.limbs_.size(), 0);
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < other.limbs_.size(); ++j) {
+      const std::uint64_t part =
+          std::uint64_t{limbs_[i]} * other.limbs_[j] + product.limbs_[i + j] + carry;
+      product.limbs_[i + j] = static_cast<std::uint32_t>(part);
+      carry = part >> 32;
+    }
+    product.limbs_[i + other.limbs_.size()] = static_cast<std::uint32_t>(carry);
+  }
+  product.Trim();
+  return product;
+}
+
+std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+  if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
+  return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
+                                                b.limbs_.rbegin(), b.limbs_.rend());
 }
 
 std::string BigInteger::ToDecimal() const {

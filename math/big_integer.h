@@ -2,8 +2,10 @@
 #pragma once
 
 // Unsigned integers of any size, with just what the exact decimal
-// comparison needs: scaling by powers of two and of five, and the digits.
+// comparison and the count of correct digits need: scaling by powers of two
+// and of five, sums, differences, products, order, and the digits.
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,11 +20,19 @@ class BigInteger {
 
   void ShiftLeft(int bits);
   void MultiplyByPowerOfFive(int exponent);
+  void Add(const BigInteger& other);
+  void Subtract(const BigInteger& smaller);  // other must not exceed this
+  BigInteger Times(const BigInteger& other) const;
+  bool IsZero() const { return limbs_.empty(); }
+  friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
+  friend bool operator==(const BigInteger& a, const BigInteger& b) = default;
   // The decimal digits, without leading zeros ("0" for zero).
   std::string ToDecimal() const;
 
  private:
+  BigInteger() = default;
   void MultiplyBy(std::uint32_t factor);
+  void Trim();
 
   std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limbs
 };

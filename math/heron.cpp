@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "math/correct_digits.h"
 #include "math/precision.h"
 
 namespace heron {
@@ -24,23 +25,49 @@ double Bound(std::int32_t places) {
   return bound;
 }
 
-double Round(double side, std::int32_t places) {
+double Round(double side, std::int32_t places, HeronTrace* trace = nullptr) {
   double scaled = side;
   for (std::int32_t i = 0; i < places && scaled != 0; ++i)
     scaled = FailOnOverflow(fp::TimesTen(scaled));
   scaled = fp::PlusHalf(scaled);
+  if (trace) trace->scaled = scaled;
   // The cut toward zero: defined only inside the signed 64-bit range.
   constexpr double kLimit = 9223372036854775808.0;  // 2^63
   if (!(scaled < kLimit && scaled >= -kLimit)) throw HeronFault(Fault::kInvalidOp);
   double root = static_cast<double>(static_cast<std::int64_t>(scaled));
+  if (trace) {
+    trace->cut = true;
+    trace->truncated = root;
+  }
   for (std::int32_t i = 0; i < places && root != 0; ++i) root = fp::DividedByTen(root);
+  if (trace) trace->root = root;
   return root;
 }
 
+// What the iteration tells of each loop: nothing in the plain run, whose
+// calls vanish, and its sides in a traced one.
+struct NoWatch {
+  void Loop(std::int32_t, double, double) {}
+};
+
+struct Watch {
+  HeronTrace& trace;
+  std::optional<TracedLoop> last;
+  void Loop(std::int32_t loop, double x, double y) {
+    const TracedLoop seen{loop, x, y, 0, std::nullopt};
+    if (trace.loops.size() < kTracedLoops) {
+      trace.loops.push_back(seen);
+    } else {
+      last = seen;
+    }
+  }
+};
+
 // The iteration. It is compiled twice on x86-64, once for processors with a
 // fused multiply-add, and the processor decides which copy runs.
+template <class Watcher>
 [[gnu::always_inline]] inline HeronResult IterateBody(double radicand, double bound,
-                                                      const HeronOptions& options) {
+                                                      const HeronOptions& options, Watcher& watch) {
   double x = radicand;
   double y = 1;
   std::int32_t loops = 0;
@@ -65,6 +92,7 @@ double Round(double side, std::int32_t places) {
     }
     y = FailOnOverflow(fp::Quotient(radicand, x));
     ++loops;
+    watch.Loop(loops, x, y);
     if (fp::DifferenceBelow(x, y, bound)) return {y, loops};
     if ((x == saved_x) & (y == saved_y)) throw HeronFault(Fault::kNeverEnds);
     if (loops < next_event) continue;
@@ -84,24 +112,57 @@ double Round(double side, std::int32_t places) {
 }
 
 #if defined(__x86_64__)
+template <class Watcher>
 [[gnu::target("fma")]] HeronResult IterateWithFma(double radicand, double bound,
-                                                  const HeronOptions& options) {
-  return IterateBody(radicand, bound, options);
+                                                  const HeronOptions& options, Watcher& watch) {
+  return IterateBody(radicand, bound, options, watch);
 }
 #endif
 
-HeronResult Iterate(double radicand, double bound, const HeronOptions& options) {
+template <class Watcher>
+HeronResult Iterate(double radicand, double bound, const HeronOptions& options, Watcher& watch) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("fma")) return IterateWithFma(radicand, bound, options);
+  if (__builtin_cpu_supports("fma")) return IterateWithFma(radicand, bound, options, watch);
 #endif
-  return IterateBody(radicand, bound, options);
+  return IterateBody(radicand, bound, options, watch);
+}
+
+// The kept loops' differences and digits, once the run is over.
+void Complete(double radicand, Watch& watch) {
+  HeronTrace& trace = watch.trace;
+  if (watch.last) {
+    trace.left_out = watch.last->loop - static_cast<std::int64_t>(trace.loops.size()) - 1;
+    trace.loops.push_back(*watch.last);
+  }
+  for (TracedLoop& loop : trace.loops) {
+    loop.difference = fp::exact::Difference(loop.x, loop.y);
+    loop.correct_digits = CorrectDigits(radicand, loop.y);
+  }
 }
 
 }  // namespace
 
 HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
-  const HeronResult sides = Iterate(radicand, Bound(places), options);  // y and the count
+  NoWatch watch;
+  const HeronResult sides = Iterate(radicand, Bound(places), options, watch);  // y and the count
   return {Round(sides.root, places), sides.loops};
+}
+
+HeronResult TracedHeronRoot(double radicand, std::int32_t places, HeronTrace& trace,
+                            const HeronOptions& options) {
+  trace = {};
+  trace.bound = Bound(places);
+  Watch watch{trace, std::nullopt};
+  HeronResult sides;
+  try {
+    sides = Iterate(radicand, trace.bound, options, watch);
+  } catch (const HeronFault&) {
+    Complete(radicand, watch);
+    throw;
+  }
+  Complete(radicand, watch);
+  trace.iterated = true;
+  return {Round(sides.root, places, &trace), sides.loops};
 }
 
 }  // namespace heron

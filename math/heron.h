@@ -5,6 +5,8 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace heron {
 
@@ -52,5 +54,36 @@ struct HeronOptions {
 // that the stopping test can never succeed) or the loop limit is reached,
 // and when `progress` says stop.
 HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options = {});
+
+// One loop of a traced run: its sides, the size of their difference (the
+// 64-bit difference that the test compares, stored as a double), and how
+// many significant digits side y shares with the true root.
+struct TracedLoop {
+  std::int32_t loop;
+  double x;
+  double y;
+  double difference;
+  std::optional<int> correct_digits;  // none for a negative radicand
+};
+
+// What a traced run went through, also where it ended in a fault: the first
+// kTracedLoops loops and the last, the bound, and the rounding's steps once
+// the iteration has given its side.
+inline constexpr std::size_t kTracedLoops = 1000;
+struct HeronTrace {
+  std::vector<TracedLoop> loops;
+  std::int64_t left_out = 0;  // the loops between the first ones and the last
+  double bound = 0;
+  bool iterated = false;  // the iteration gave a side; the rounding began
+  double scaled = 0;      // the side times ten `places` times, plus one half
+  bool cut = false;       // the scaled value was in the 64-bit range
+  double truncated = 0;   // the cut toward zero
+  double root = 0;        // the truncated value divided by ten `places` times
+};
+
+// HeronRoot, step for step and bit for bit, noting what it goes through in
+// `trace`; it gives the same result and raises the same faults.
+HeronResult TracedHeronRoot(double radicand, std::int32_t places, HeronTrace& trace,
+                            const HeronOptions& options = {});
 
 }  // namespace heron

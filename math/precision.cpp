@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "math/bits.h"
 #include "math/precision.h"
+#include "math/bits.h"
 
 #include <bit>
 #include <cmath>
@@ -109,6 +109,12 @@ bool DifferenceBelow(double x, double y, double bound) {
   const int k = size.exponent < limit.exponent ? size.exponent : limit.exponent;
   return (Uint128{size.significand} << (size.exponent - k)) <
          (Uint128{limit.significand} << (limit.exponent - k));
+}
+
+double Difference(double x, double y) {
+  if (x == y) return 0;
+  const ExactSum difference = AddExactly(x, -y);
+  return RoundToDouble(To64Bits(false, difference.n, difference.sticky, difference.k));
 }
 
 }  // namespace heron::precision::exact

@@ -31,6 +31,8 @@ namespace exact {  // the slow paths
 double Sum(double x, double y, bool halve);
 double Quotient(double a, double b);
 bool DifferenceBelow(double x, double y, double bound);
+// |x - y| rounded to 64 bits, then stored: the size the test compares.
+double Difference(double x, double y);
 }  // namespace exact
 
 #ifdef HERON_COUNT_SLOW_PATHS

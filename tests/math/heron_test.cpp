@@ -88,8 +88,60 @@ TEST_P(HeronTable, GivesTheRootAndLoopCountOrTheFault) {
   EXPECT_EQ(result.loops, c.loops);
 }
 
+// The traced run gives the same as the plain one, result, count and fault,
+// and its last kept loop is the last loop.
+TEST_P(HeronTable, TracedRunGivesTheSame) {
+  const TableCase& c = GetParam();
+  HeronTrace trace;
+  std::optional<Fault> fault;
+  HeronResult result{};
+  try {
+    result = TracedHeronRoot(c.radicand, c.places, trace);
+  } catch (const HeronFault& raised) {
+    fault = raised.fault();
+  }
+  EXPECT_EQ(fault, c.fault);
+  if (c.fault) return;
+  EXPECT_EQ(result.root, c.root);
+  EXPECT_EQ(result.loops, c.loops);
+  ASSERT_FALSE(trace.loops.empty());
+  EXPECT_EQ(trace.loops.back().loop, c.loops);
+  EXPECT_EQ(trace.root, c.root);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, HeronTable, testing::ValuesIn(LoadHeronTable()),
                          testing_cases::CaseName());
+
+// Near the root each loop about doubles the correct digits; the trace keeps
+// the first thousand loops and the last, and the rounding's steps.
+TEST(TracedHeronRoot, ShowsTheDigitsDoubleAndTheRounding) {
+  HeronTrace trace;
+  EXPECT_EQ(TracedHeronRoot(2, 10, trace).loops, 4);
+  std::vector<std::optional<int>> digits;
+  for (const TracedLoop& loop : trace.loops) digits.push_back(loop.correct_digits);
+  EXPECT_EQ(digits, (std::vector<std::optional<int>>{1, 3, 6, 12}));
+  EXPECT_EQ(trace.loops[0].x, 1.5);
+  EXPECT_EQ(trace.loops[0].difference, 1.5 - 2 / 1.5);
+  EXPECT_GT(trace.scaled, 14142135624.0);  // the side times 10^10, plus one half
+  EXPECT_LT(trace.scaled, 14142135624.5);
+  EXPECT_EQ(trace.truncated, 14142135624.0);
+  EXPECT_EQ(trace.root, 1.4142135624);
+  EXPECT_EQ(trace.left_out, 0);
+
+  // Loop 1075 fails on its mean of 0, before it has a side y.
+  EXPECT_THROW(TracedHeronRoot(0, 323, trace), HeronFault);
+  ASSERT_EQ(trace.loops.size(), kTracedLoops + 1);
+  EXPECT_EQ(trace.loops.back().loop, 1074);
+  EXPECT_EQ(trace.left_out, 1074 - 1001);
+  EXPECT_FALSE(trace.iterated);
+
+  EXPECT_THROW(TracedHeronRoot(-2, 2, trace), HeronFault);
+  EXPECT_EQ(trace.loops.front().correct_digits, std::nullopt);
+  EXPECT_THROW(TracedHeronRoot(1E30, 10, trace), HeronFault);
+  EXPECT_TRUE(trace.iterated);
+  EXPECT_FALSE(trace.cut);
+  EXPECT_GE(trace.scaled, 0x1p63);
+}
 
 TEST(HeronRoot, LoopCountsGrowWithTheLogarithm) {
   EXPECT_EQ(HeronRoot(1E-10, 5).loops, 17);

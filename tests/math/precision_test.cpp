@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact operations of the precision model: against the 80-bit type where
 // there is one, and on cases built to need the exact slow path everywhere.
-#include "math/bits.h"
 #include "math/precision.h"
+#include "math/bits.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,7 @@ namespace {
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();
 
-bool Same(double a, double b) {
-  return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
-}
+bool Same(double a, double b) { return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b); }
 
 // Cases whose first rounding lands on, or next to, a midpoint between
 // doubles, or whose operands or results lie at the ends of the range; each

@@ -8,8 +8,11 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "math/bits.h"
+#include "math/correct_digits.h"
 #include "math/heron.h"
 #include "tests/reference/exact_model.h"
 
@@ -129,6 +132,84 @@ TEST(HeronRoot, AgreesWithTheExactModelOnThousandsOfCases) {
     const std::int32_t places = i % 3 == 0 ? static_cast<std::int32_t>(random() % 336) - 5
                                            : static_cast<std::int32_t>(random() % 26) - 5;
     ExpectAgreement(radicand, places);
+  }
+}
+
+// A traced run's sides are the model's, loop for loop, the first thousand
+// and the last, and its correct digits those of the root to 40 digits.
+void ExpectTraceAgreement(double radicand, std::int32_t places) {
+  std::vector<std::pair<double, double>> sides;
+  const bool ends =
+      reference::HeronRoot(radicand, places, kMaxLoops, &sides).outcome != Outcome::kNoConvergence;
+  HeronOptions options;
+  options.max_loops = kMaxLoops;
+  HeronTrace trace;
+  try {
+    TracedHeronRoot(radicand, places, trace, options);
+  } catch (const HeronFault&) {
+  }
+  if (trace.loops.empty()) {  // a fault in the first loop's mean
+    EXPECT_TRUE(sides.empty()) << std::hexfloat << radicand;
+    return;
+  }
+  // A run that cannot end stops where its sides repeat, before the model's
+  // limit.
+  const std::size_t loops = ends ? sides.size() : static_cast<std::size_t>(trace.loops.back().loop);
+  ASSERT_LE(loops, sides.size());
+  const std::size_t kept = std::min(loops, kTracedLoops + 1);
+  ASSERT_EQ(trace.loops.size(), kept) << std::hexfloat << radicand << " at " << std::dec << places;
+  EXPECT_EQ(trace.left_out, static_cast<std::int64_t>(loops - kept));
+  for (const TracedLoop& loop : trace.loops) {
+    const auto& [x, y] = sides.at(static_cast<std::size_t>(loop.loop) - 1);
+    EXPECT_EQ(loop.x, x) << std::hexfloat << radicand << " loop " << std::dec << loop.loop;
+    EXPECT_EQ(loop.y, y) << std::hexfloat << radicand << " loop " << std::dec << loop.loop;
+    EXPECT_EQ(loop.correct_digits, reference::CorrectDigits(radicand, loop.y, 40))
+        << std::hexfloat << radicand << " side " << loop.y;
+  }
+}
+
+TEST(TracedHeronRoot, AgreesWithTheExactModelLoopForLoop) {
+  const double radicands[] = {2,
+                              3,
+                              10,
+                              0.5,
+                              1E300,
+                              1E-300,
+                              0x1p-1074,
+                              0x1.8p-1060,
+                              std::numeric_limits<double>::min(),
+                              std::numeric_limits<double>::max(),
+                              709.0629474609602,
+                              4,
+                              9,
+                              16,
+                              1E100,
+                              0x1p200,  // perfect squares
+                              0,
+                              -0.0,
+                              -2,
+                              -1,
+                              -3,  // no real root
+                              0x1.d0642bf46601dp-74,
+                              0x1.c88f08df690b5p+138};
+  for (double radicand : radicands) {
+    for (std::int32_t places : {0, 2, 10, 16, 17, 100, 323}) ExpectTraceAgreement(radicand, places);
+  }
+}
+
+TEST(CorrectDigits, AgreesWithTheRootToFortyDigits) {
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 3000; ++i) {
+    const double radicand = std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52,
+                                       static_cast<int>(random() % 2000) - 1000);
+    const double root = std::sqrt(radicand);
+    // Sides at every distance from the root: from far off to its neighbours.
+    const double side = i % 4 == 0
+                            ? std::nextafter(root, i % 8 == 0 ? 0.0 : 1E308)
+                            : root * (1 + std::ldexp(static_cast<double>(random() % 1000) - 500,
+                                                     -static_cast<int>(random() % 60)));
+    EXPECT_EQ(CorrectDigits(radicand, side), reference::CorrectDigits(radicand, side, 40))
+        << std::hexfloat << radicand << " side " << side;
   }
 }
 

@@ -135,7 +135,8 @@ std::optional<double> StoreDouble(const mpq_class& value) {
   return ToDouble(RoundRatio(value.get_num(), value.get_den(), 0, kDoubleBits, kDoubleMinExponent));
 }
 
-Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops) {
+Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops,
+                 std::vector<std::pair<double, double>>* sides) {
   double bound = 0.4;
   for (std::int32_t i = 0; i < places && bound != 0; ++i) bound = *Store(Scaled(bound, -1));
 
@@ -152,6 +153,7 @@ Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops) {
     if (!quotient) return {Outcome::kOverflow};
     y = *quotient;
     ++loops;
+    if (sides) sides->emplace_back(x, y);
     const Dyadic difference = Extend(Add(FromDouble(x), Negated(FromDouble(y))));
     if (MagnitudeBelow(difference, FromDouble(bound))) break;
     if (loops >= max_loops) return {Outcome::kNoConvergence};
@@ -170,6 +172,30 @@ Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops) {
   double root = *Store(Dyadic{cut, 0});
   for (std::int32_t i = 0; i < places && root != 0; ++i) root = *Store(Scaled(root, -1));
   return {Outcome::kRoot, root, loops};
+}
+
+std::optional<int> CorrectDigits(double radicand, double side, int digits) {
+  if (radicand < 0) return std::nullopt;
+  if (radicand == 0) return side == 0 ? 17 : 0;
+  // About 3.33 bits a digit, and some to spare.
+  const mp_bitcnt_t bits = static_cast<mp_bitcnt_t>(digits) * 10 / 3 + 16;
+  const mpf_class root = sqrt(mpf_class(radicand, bits));
+  const mpf_class gap = abs(mpf_class(side, bits) - root);
+  // e: 10^e <= root < 10^(e + 1).
+  long e = static_cast<long>(std::floor(std::log10(radicand) / 2));
+  auto power = [&](long exponent) {
+    mpf_class value(1, bits);
+    mpf_class ten(10, bits);
+    for (long i = 0; i < std::labs(exponent); ++i) value *= ten;
+    return exponent < 0 ? mpf_class(1 / value, bits) : value;
+  };
+  while (power(e) > root) --e;
+  while (power(e + 1) <= root) ++e;
+  int best = 0;
+  for (int k = 0; k <= 17; ++k) {
+    if (gap <= 5 * power(e - k)) best = k;
+  }
+  return best;
 }
 
 std::string ToString(const Result& result) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace heron::reference {
 
@@ -37,8 +39,15 @@ struct Result {
 };
 
 // The Heron iteration and rounding, step by step as the model says. It stops
-// with kNoConvergence after `max_loops` loops whose test failed.
-Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops);
+// with kNoConvergence after `max_loops` loops whose test failed. Each loop's
+// sides x and y go to `sides` when it is given.
+Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops,
+                 std::vector<std::pair<double, double>>* sides = nullptr);
+
+// The significant digits that `side` shares with the root of `radicand`, as
+// the lesson view counts them, from the root to `digits` decimal digits:
+// the largest k up to 17 with |side - root| <= 5 * 10^(e - k).
+std::optional<int> CorrectDigits(double radicand, double side, int digits);
 
 std::string ToString(const Result& result);
 
