@@ -6,12 +6,13 @@
 #include "core/commands.h"
 #include "core/error_text.h"
 #include "core/errors.h"
+#include "core/lesson.h"
 #include "core/separator.h"
 #include "core/tab_separated.h"
 
 namespace heron {
 
-std::string RunCase(std::string_view line, std::int32_t max_loops) {
+std::string RunCase(std::string_view line, std::int32_t max_loops, bool trace) {
   std::vector<std::string> columns = Columns(line);
   columns.resize(std::max<std::size_t>(columns.size(), 2));
 
@@ -27,12 +28,20 @@ std::string RunCase(std::string_view line, std::int32_t max_loops) {
     options.separator = columns[2];
   }
   options.heron.max_loops = max_loops;
+  std::string lines;
+  if (trace) {
+    try {
+      lines = TraceLines(TraceCompute(ReadInputs(fields, options.separator), options.heron).trace);
+    } catch (const Exception&) {
+    }
+  }
   try {
     Compute(fields, options);
   } catch (const Exception& error) {
-    return "error\t" + Escape(ErrorBoxText(error.message()));
+    return lines + "error\t" + Escape(ErrorBoxText(error.message()));
   }
-  return "ok\t" + Escape(fields.text(Field::Edit3)) + "\t" + Escape(fields.text(Field::Edit4));
+  return lines + "ok\t" + Escape(fields.text(Field::Edit3)) + "\t" +
+         Escape(fields.text(Field::Edit4));
 }
 
 }  // namespace heron

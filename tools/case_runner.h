@@ -19,8 +19,11 @@ class BadCase : public std::invalid_argument {
 // Edit1, the text of Edit2 and optionally the decimal separator, one
 // character (default ","). The answer is "ok", Edit3 and Edit4, or "error"
 // and the text of the error box, in columns too. Raises BadCase for a line
-// that is no case.
+// that is no case. With `trace`, the answer comes after the traced run's
+// lines, one a kept loop (as TraceLines writes them), where the fields
+// read.
 std::string RunCase(std::string_view line,
-                    std::int32_t max_loops = std::numeric_limits<std::int32_t>::max());
+                    std::int32_t max_loops = std::numeric_limits<std::int32_t>::max(),
+                    bool trace = false);
 
 }  // namespace heron

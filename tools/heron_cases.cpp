@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
   std::int32_t max_loops = std::numeric_limits<std::int32_t>::max();
+  bool trace = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--max-loops" && i + 1 < argc) {
@@ -25,8 +26,10 @@ int main(int argc, char** argv) {
         std::cerr << "heron-cases: --max-loops needs a whole number from 1 to 2147483647\n";
         return 2;
       }
+    } else if (arg == "--trace") {
+      trace = true;
     } else {
-      std::cerr << "usage: heron-cases [--max-loops N] < cases\n";
+      std::cerr << "usage: heron-cases [--max-loops N] [--trace] < cases\n";
       return 2;
     }
   }
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
   std::string line;
   for (long number = 1; std::getline(std::cin, line); ++number) {
     try {
-      std::cout << heron::RunCase(line, max_loops) << '\n';
+      std::cout << heron::RunCase(line, max_loops, trace) << '\n';
     } catch (const heron::BadCase& bad) {
       std::cout.flush();
       std::cerr << "heron-cases: line " << number << ": " << bad.what() << "\n";

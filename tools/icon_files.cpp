@@ -100,8 +100,7 @@ std::string EncodeIco(std::span<const Picture> pictures) {
   for (const Picture& picture : pictures) {
     // The large picture as PNG, as Explorer wants it; the small ones as
     // bitmaps, which Windows shows without decoding anything.
-    const std::string image =
-        picture.width >= 256 ? EncodePng(picture) : EncodeIconBitmap(picture);
+    const std::string image = picture.width >= 256 ? EncodePng(picture) : EncodeIconBitmap(picture);
     // 256 pixels are written as 0.
     ico.push_back(static_cast<char>(picture.width >= 256 ? 0 : picture.width));
     ico.push_back(static_cast<char>(picture.height >= 256 ? 0 : picture.height));

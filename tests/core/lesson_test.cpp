@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "core/errors.h"
+#include "core/shortest.h"
+#include "math/bits.h"
+
+namespace heron {
+namespace {
+
+// The browser's build writes the shortest texts through printf: they must be
+// std::to_chars' own, also at powers of two, where the doubles below are
+// closer together than those above.
+TEST(ShortestText, ByPrintfAsToChars) {
+  std::mt19937_64 random(20261217);
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1,
+                                0.1,
+                                1.5,
+                                100,
+                                1E22,
+                                1E23,
+                                5E-324,
+                                1E300,
+                                123456789012345680.0,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::min(),
+                                0.0001,
+                                0.00001};
+  for (int exponent = -1074; exponent <= 1023; ++exponent)
+    values.push_back(std::ldexp(1.0, exponent));
+  for (int i = 0; i < 20000; ++i) {
+    const auto bits = random() & ~(std::uint64_t{1} << 63);
+    if ((bits >> 52) != 0x7FF) values.push_back(BitCast<double>(bits) * (i % 2 ? -1 : 1));
+  }
+  for (const double value : values) {
+    ASSERT_EQ(ShortestTextByPrintf(value), ShortestText(value)) << std::hexfloat << value;
+  }
+}
+
+TEST(ShortestText, AsAPersonReadsIt) {
+  EXPECT_EQ(ShortestDisplay(1.5E-7, ","), "1,5E-7");
+  EXPECT_EQ(ShortestDisplay(2E300, ","), "2E300");
+  EXPECT_EQ(ShortestDisplay(-0.5, ","), "-0,5");
+  EXPECT_EQ(ShortestDisplay(1.4142135623730951, "."), "1.4142135623730951");
+  EXPECT_EQ(ShortestDisplay(4E-11, ","), "4E-11");
+}
+
+TEST(TracedCompute, CrossesAsTextUnchanged) {
+  for (const auto& [radicand, places] :
+       std::vector<std::pair<double, std::int32_t>>{{2, 10}, {0, 323}, {-1, 0}, {1E30, 10}}) {
+    const TracedCompute traced = TraceCompute({radicand, places});
+    const std::optional<TracedCompute> back = DecodeTracedCompute(EncodeTracedCompute(traced));
+    ASSERT_TRUE(back) << radicand;
+    EXPECT_EQ(EncodeTracedCompute(*back), EncodeTracedCompute(traced));
+    EXPECT_EQ(back->fault, traced.fault);
+    EXPECT_EQ(back->trace.loops.size(), traced.trace.loops.size());
+  }
+  EXPECT_FALSE(DecodeTracedCompute("loop\t1\tzz"));
+  EXPECT_FALSE(DecodeTracedCompute(""));
+}
+
+Lesson LessonOf(const std::string& radicand, const std::string& places,
+                const std::string& separator = ",") {
+  FieldTexts fields;
+  fields.setText(Field::Edit1, radicand);
+  fields.setText(Field::Edit2, places);
+  std::optional<TracedCompute> traced;
+  try {
+    HeronOptions options;
+    options.max_loops = 5000;
+    traced = TraceCompute(ReadInputs(fields, separator), options);
+  } catch (const Exception&) {
+  }
+  return LessonFor(fields, traced, separator);
+}
+
+TEST(Lesson, ShowsEveryLoopWithTheSeparator) {
+  const Lesson lesson = LessonOf("2", "10");
+  ASSERT_EQ(lesson.rows.size(), 4U);
+  EXPECT_EQ(lesson.rows[0].x, "1,5");
+  EXPECT_EQ(lesson.rows[0].y, "1,3333333333333333");
+  EXPECT_EQ(lesson.rows[3].digits, "12");
+  EXPECT_EQ(lesson.left_out, "");
+  EXPECT_NE(lesson.bound.find("1E-11"), std::string::npos) << lesson.bound;
+  ASSERT_EQ(lesson.steps.size(), 3U);
+  EXPECT_EQ(lesson.steps[1], "Die Stellen danach abgeschnitten: 14142135624");
+  EXPECT_EQ(lesson.steps[2], "Durch 10^10 geteilt: 1,4142135624");
+  EXPECT_EQ(lesson.explanation, "");
+  EXPECT_EQ(LessonOf("0", "323").left_out, "… 73 Schleifen …");
+  EXPECT_EQ(LessonOf("-2", "2").rows[0].digits, "–");
+}
+
+// Every message has its explanation, with the run's own numbers.
+TEST(Lesson, ExplainsEveryMessage) {
+  const struct {
+    const char* radicand;
+    const char* places;
+    const char* separator;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"2", "16", ",", {"unter der Schranke 4E-17", "benachbarte Zahlen 2,220446049250313E-16"}},
+      {"1E30", "10", ",", {"10^10 malgenommen", "2^63 = 9223372036854775808"}},
+      {"0", "323", ",", {"0 durch 0"}},
+      {"1", "309", ",", {"10^309 malgenommen", "etwa 1,8E308"}},
+      {"-1", "0", ",", {"Mittelwert von -1 und 1, also 0"}},
+      {"-2", "2", ",", {"Zu -2 gibt es kein Rechteck", "keine reelle Wurzel"}},
+      {"1.5", "2", ",", {"„1.5“", "mit „,“ als Dezimaltrennzeichen", "1,5E3"}},
+      {"1,5", "2", ".", {"„1,5“", "mit „.“ als Dezimaltrennzeichen", "1.5E3"}},
+      {"2", "2,5", ",", {"Nachkommastellen steht „2,5“", "ganze Zahl"}},
+      {"1E400", "2", ",", {"1,7976931348623157E308"}},
+  };
+  for (const auto& c : cases) {
+    const std::string explanation = LessonOf(c.radicand, c.places, c.separator).explanation;
+    for (const std::string& part : c.parts) {
+      EXPECT_NE(explanation.find(part), std::string::npos)
+          << c.radicand << " at " << c.places << ": " << explanation;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace heron
