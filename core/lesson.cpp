@@ -51,9 +51,9 @@ std::string Join(const std::vector<std::string>& columns) {
 }  // namespace
 
 TracedCompute TraceCompute(const ComputeInputs& inputs, const HeronOptions& options) {
-  TracedCompute traced{inputs, {}, std::nullopt};
+  TracedCompute traced{inputs, {}, std::nullopt, std::nullopt};
   try {
-    TracedHeronRoot(inputs.radicand, inputs.places, traced.trace, options);
+    traced.result = TracedHeronRoot(inputs.radicand, inputs.places, traced.trace, options);
   } catch (const HeronFault& fault) {
     traced.fault = fault.fault();
   }
@@ -248,9 +248,15 @@ Lesson LessonFor(const Fields& fields, const std::optional<TracedCompute>& trace
   const auto shown = [separator](double value) { return ShortestDisplay(value, separator); };
   const HeronTrace& trace = traced->trace;
   for (const TracedLoop& loop : trace.loops) {
+    std::string picture = "Schleife " + std::to_string(loop.loop) +
+                          ": ein Rechteck mit den Seiten " + shown(loop.x) + " und " +
+                          shown(loop.y);
+    if (inputs.radicand >= 0) {
+      picture += ", gestrichelt das Quadrat mit der Seite " + shown(std::sqrt(inputs.radicand));
+    }
     lesson.rows.push_back({loop.loop, shown(loop.x), shown(loop.y), shown(loop.difference),
                            loop.correct_digits ? std::to_string(*loop.correct_digits) : "–", loop.x,
-                           loop.y});
+                           loop.y, picture});
   }
   if (trace.left_out > 0) {
     lesson.left_out_after = kTracedLoops;
@@ -271,6 +277,92 @@ Lesson LessonFor(const Fields& fields, const std::optional<TracedCompute>& trace
   if (inputs.radicand >= 0) lesson.root = std::sqrt(inputs.radicand);
   lesson.explanation = Explanation(*traced, separator);
   return lesson;
+}
+
+namespace {
+
+std::string Table(const Lesson& lesson, std::string_view between, std::string_view end) {
+  std::string text;
+  const auto line = [&](const std::vector<std::string_view>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) text += between;
+      text += cells[i];
+    }
+    text += end;
+  };
+  line({texts::kLessonLoop, texts::kLessonSideX, texts::kLessonSideY, texts::kLessonDifference,
+        texts::kLessonDigits});
+  for (const LessonRow& row : lesson.rows) {
+    line({std::to_string(row.loop), row.x, row.y, row.difference, row.digits});
+  }
+  return text;
+}
+
+bool Unreserved(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~' || c == ',';
+}
+
+std::string PercentEncoded(std::string_view text) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    if (Unreserved(c)) {
+      encoded += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 15];
+    }
+  }
+  return encoded;
+}
+
+std::optional<std::string> PercentDecoded(std::string_view text) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      decoded += text[i] == '+' ? ' ' : text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return std::nullopt;
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+    if (ec != std::errc{} || end != text.data() + i + 3) return std::nullopt;
+    decoded += static_cast<char>(value);
+    i += 2;
+  }
+  return decoded;
+}
+
+}  // namespace
+
+std::string LessonTabSeparated(const Lesson& lesson) { return Table(lesson, "\t", "\n"); }
+
+std::string LessonCsv(const Lesson& lesson) { return "\xEF\xBB\xBF" + Table(lesson, ";", "\r\n"); }
+
+std::string PresetFragment(std::string_view radicand, std::string_view places) {
+  return "#radikand=" + PercentEncoded(radicand) + "&stellen=" + PercentEncoded(places);
+}
+
+std::optional<Preset> PresetOf(std::string_view fragment) {
+  if (fragment.starts_with('#')) fragment.remove_prefix(1);
+  std::optional<std::string> radicand, places;
+  while (!fragment.empty()) {
+    const std::size_t end = std::min(fragment.find('&'), fragment.size());
+    const std::string_view pair = fragment.substr(0, end);
+    fragment.remove_prefix(std::min(end + 1, fragment.size()));
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view name = pair.substr(0, equals);
+    std::optional<std::string> value = PercentDecoded(pair.substr(equals + 1));
+    if (!value) return std::nullopt;
+    if (name == "radikand") radicand = std::move(value);
+    if (name == "stellen") places = std::move(value);
+  }
+  if (!radicand || !places) return std::nullopt;
+  return Preset{*radicand, *places};
 }
 
 }  // namespace heron

@@ -22,6 +22,7 @@ struct TracedCompute {
   ComputeInputs inputs{};
   HeronTrace trace;
   std::optional<Fault> fault;
+  std::optional<HeronResult> result;  // where it ends with a root
 };
 
 // Runs the compute of `inputs` traced; its faults end up in `fault`.
@@ -40,6 +41,7 @@ struct LessonRow {
   std::int32_t loop;
   std::string x, y, difference, digits;  // as shown
   double x_value, y_value;               // for the picture
+  std::string picture;                   // the picture in words
 };
 
 struct Lesson {
@@ -51,6 +53,20 @@ struct Lesson {
   std::optional<double> root;      // the side of the true square, for the picture
   std::string explanation;         // why the compute ended in its message
 };
+
+// The table for a spreadsheet: tab-separated for the clipboard, or as CSV
+// (semicolons, CR LF, a byte order mark) with the shown decimal separator,
+// which German spreadsheets read as numbers.
+std::string LessonTabSeparated(const Lesson& lesson);
+std::string LessonCsv(const Lesson& lesson);
+
+// A link's fragment that sets up an example, "#radikand=2&stellen=10", the
+// texts as typed, percent-encoded; and the two texts back from one.
+std::string PresetFragment(std::string_view radicand, std::string_view places);
+struct Preset {
+  std::string radicand, places;
+};
+std::optional<Preset> PresetOf(std::string_view fragment);
 
 // The lesson of the compute that the fields show: from `traced` when its
 // inputs are the fields' own, else (a field refused, or a radicand beyond

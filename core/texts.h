@@ -81,6 +81,29 @@ inline constexpr std::string_view kLoadWhatToDo =
     "betreibt.";
 inline constexpr std::string_view kLoadDetails = "Einzelheiten: ";
 
+// The lesson view beside the page's window.
+inline constexpr std::string_view kLesson = "Rechenweg";
+inline constexpr std::string_view kLessonCaption =
+    "Jede Schleife des Verfahrens: die Seiten des Rechtecks, ihr Unterschied und die richtigen "
+    "Stellen von y";
+inline constexpr std::string_view kLessonLoop = "Schleife";
+inline constexpr std::string_view kLessonSideX = "Seite x";
+inline constexpr std::string_view kLessonSideY = "Seite y";
+inline constexpr std::string_view kLessonDifference = "Unterschied |x − y|";
+inline constexpr std::string_view kLessonDigits = "richtige Stellen";
+inline constexpr std::string_view kLessonEmpty =
+    "Nach dem Berechnen stehen hier die Schleifen des Verfahrens.";
+inline constexpr std::string_view kLessonPicture = "Das Rechteck der gewählten Schleife";
+inline constexpr std::string_view kLessonCut = "gekürzt gezeichnet";
+inline constexpr std::string_view kLessonCopy = "Kopieren";
+inline constexpr std::string_view kLessonCsv = "Als CSV speichern";
+inline constexpr std::string_view kLessonCsvName = "rechenweg.csv";
+inline constexpr std::string_view kLessonPrint = "Drucken";
+inline constexpr std::string_view kLessonLink = "Link kopieren";
+inline constexpr std::string_view kLessonCopied = "In die Zwischenablage kopiert.";
+inline constexpr std::string_view kLessonWhy = "Warum diese Meldung?";
+inline constexpr std::string_view kLessonOwn = "eigene Rechnung";
+
 // The progress window's text, with the loop count as the user reads it, and
 // its bar's value for a screen reader.
 std::string ProgressText(std::string_view loops);

@@ -127,5 +127,30 @@ TEST(Lesson, ExplainsEveryMessage) {
   }
 }
 
+TEST(Lesson, GoesToASpreadsheet) {
+  const Lesson lesson = LessonOf("2", "10");
+  const std::string csv = LessonCsv(lesson);
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n2;")),
+            "\xEF\xBB\xBFSchleife;Seite x;Seite y;Unterschied |x − y|;richtige Stellen\r\n"
+            "1;1,5;1,3333333333333333;0,16666666666666674;1");
+  EXPECT_EQ(LessonTabSeparated(lesson).substr(0, 60).find("Schleife\tSeite x\tSeite y"), 0U);
+}
+
+// A link sets up the texts exactly as typed; what is no link gives nothing.
+TEST(Preset, CarriesTheTextsAsTyped) {
+  for (const auto& [radicand, places] : std::vector<std::pair<std::string, std::string>>{
+           {"2", "10"}, {"-0,5", "3"}, {" 1E3 ", "x&y=1"}, {"ä%#", ""}}) {
+    const std::optional<Preset> back = PresetOf(PresetFragment(radicand, places));
+    ASSERT_TRUE(back) << radicand;
+    EXPECT_EQ(back->radicand, radicand);
+    EXPECT_EQ(back->places, places);
+  }
+  EXPECT_EQ(PresetFragment("2", "10"), "#radikand=2&stellen=10");
+  EXPECT_EQ(PresetOf("#stellen=10&radikand=1%2C5")->radicand, "1,5");
+  EXPECT_FALSE(PresetOf("#radikand=2"));
+  EXPECT_FALSE(PresetOf("#radikand=%zz&stellen=1"));
+  EXPECT_FALSE(PresetOf("#radikand=%2&stellen=1"));
+}
+
 }  // namespace
 }  // namespace heron
