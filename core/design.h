@@ -67,6 +67,25 @@ constexpr Placement PlaceIn(Size viewport) {
   return {{0, 0}, fit >= 1 ? 1.0 : fit > kSmallestScale ? fit : kSmallestScale};
 }
 
+// The lesson view beside the window: to its right where the viewport has
+// room for it there, below it otherwise; never over it. In CSS pixels, the
+// window's scale applied.
+inline constexpr int kPanelGap = 16;
+inline constexpr int kPanelMinWidth = 340;
+struct PanelPlacement {
+  Point at;
+  bool beside;
+};
+constexpr PanelPlacement PlacePanel(Size viewport, const Placement& window) {
+  const int right = static_cast<int>((window.at.x + kOuterSize.width) * window.scale) + kPanelGap;
+  if (viewport.width >= right + kPanelMinWidth) {
+    return {{right, static_cast<int>(window.at.y * window.scale)}, true};
+  }
+  return {{kPanelGap / 2,
+           static_cast<int>((window.at.y + kOuterSize.height) * window.scale) + kPanelGap},
+          false};
+}
+
 // The design's density and the height of "0" in its window font there. At
 // another density the window font is scaled by the density; when its "0"
 // then differs from kTextHeight, every control scales by the ratio.

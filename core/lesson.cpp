@@ -342,6 +342,10 @@ std::string LessonTabSeparated(const Lesson& lesson) { return Table(lesson, "\t"
 
 std::string LessonCsv(const Lesson& lesson) { return "\xEF\xBB\xBF" + Table(lesson, ";", "\r\n"); }
 
+std::string LessonCsvLink(const Lesson& lesson) {
+  return "data:text/csv;charset=utf-8," + PercentEncoded(LessonCsv(lesson));
+}
+
 std::string PresetFragment(std::string_view radicand, std::string_view places) {
   return "#radikand=" + PercentEncoded(radicand) + "&stellen=" + PercentEncoded(places);
 }

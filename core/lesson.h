@@ -59,6 +59,9 @@ struct Lesson {
 // which German spreadsheets read as numbers.
 std::string LessonTabSeparated(const Lesson& lesson);
 std::string LessonCsv(const Lesson& lesson);
+// The CSV as a data: link, its bytes percent-encoded, the byte order mark
+// included.
+std::string LessonCsvLink(const Lesson& lesson);
 
 // A link's fragment that sets up an example, "#radikand=2&stellen=10", the
 // texts as typed, percent-encoded; and the two texts back from one.

@@ -90,8 +90,10 @@ BigInteger BigInteger::Times(const BigInteger& other) const {
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
   if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-  return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
-                                                b.limbs_.rbegin(), b.limbs_.rend());
+  for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+    if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
+  }
+  return std::strong_ordering::equal;
 }
 
 std::string BigInteger::ToDecimal() const {

@@ -19,6 +19,7 @@
 #include "core/error_text.h"
 #include "core/form.h"
 #include "core/keys.h"
+#include "core/lesson.h"
 #include "core/pictures.h"
 #include "core/run.h"
 #include "core/texts.h"
@@ -37,6 +38,13 @@ using emscripten::val;
 EM_JS(void, ReportLoops, (int loops), { postMessage({progress : loops}); });
 // clang-format on
 
+// The outcome's line, then the traced run for the lesson view.
+std::string TracedOutcome(const ComputeInputs& inputs, const HeronOptions& options) {
+  const TracedCompute traced = TraceCompute(inputs, options);
+  const RunOutcome outcome{traced.result, traced.fault.value_or(Fault::kStopped)};
+  return EncodeOutcome(outcome) + "\n" + EncodeTracedCompute(traced);
+}
+
 std::string ComputeInWorker(const std::string& inputs) {
   const std::optional<ComputeInputs> decoded = DecodeInputs(inputs);
   if (!decoded) return EncodeOutcome({std::nullopt, Fault::kStopped});
@@ -45,7 +53,7 @@ std::string ComputeInWorker(const std::string& inputs) {
     ReportLoops(loops);
     return true;
   };
-  return EncodeOutcome(ComputeOutcome(*decoded, options));
+  return TracedOutcome(*decoded, options);
 }
 
 // A run where the page has no worker: on its own thread, so only as long as
@@ -57,9 +65,15 @@ std::string ComputeHere(const std::string& inputs) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   HeronOptions options;
   options.progress = [until](std::int32_t) { return std::chrono::steady_clock::now() < until; };
-  const RunOutcome outcome = ComputeOutcome(*decoded, options);
-  if (!outcome.result && outcome.fault == Fault::kStopped) return "";
-  return EncodeOutcome(outcome);
+  const std::string outcome = TracedOutcome(*decoded, options);
+  if (outcome.starts_with(EncodeOutcome({std::nullopt, Fault::kStopped}) + "\n")) return "";
+  return outcome;
+}
+
+// The traced run of the last outcome, for the lesson view.
+std::optional<TracedCompute>& LastTraced() {
+  static std::optional<TracedCompute> traced;
+  return traced;
 }
 
 // A run in the page's worker. The page cannot wait for it; it reports what
@@ -94,7 +108,11 @@ class WorkerRun : public RunWorker {
       return;
     }
     self.ended_ = true;
-    const std::optional<RunOutcome> outcome = DecodeOutcome(message);
+    const std::size_t line = message.find('\n');
+    LastTraced() = line == std::string::npos
+                       ? std::nullopt
+                       : DecodeTracedCompute(std::string_view(message).substr(line + 1));
+    const std::optional<RunOutcome> outcome = DecodeOutcome(message.substr(0, line));
     if (self.events_.ended) self.events_.ended(outcome.value_or(RunOutcome{}));
   }
 
@@ -137,6 +155,7 @@ class PageView : public FormView {
   void requestClose() override { page_.call<void>("close"); }
   void showError(const ErrorBox& box) override {
     page_.call<void>("showError", box.text, box.shown);
+    if (after_outcome_) after_outcome_();
   }
   void openProgress(std::string_view text, std::string_view value) override {
     page_.call<void>("openProgress", std::string(text), std::string(value));
@@ -146,7 +165,10 @@ class PageView : public FormView {
   }
   void announce(std::string_view sentence) override {
     page_.call<void>("announce", std::string(sentence));
+    if (after_outcome_) after_outcome_();
   }
+  // What follows a compute's result or message: the lesson view.
+  void afterOutcome(std::function<void()> then) { after_outcome_ = std::move(then); }
   void closeProgress() override { page_.call<void>("closeProgress"); }
   void showDefaultButton(design::Button button) override {
     page_.call<void>("showDefaultButton", std::string(design::DesignOf(button).name));
@@ -168,7 +190,35 @@ class PageView : public FormView {
  private:
   val page_;
   std::deque<std::function<void()>> posted_;
+  std::function<void()> after_outcome_;
 };
+
+val LessonValue(const Lesson& lesson) {
+  val rows = val::array();
+  for (const LessonRow& row : lesson.rows) {
+    val cells = val::object();
+    cells.set("loop", row.loop);
+    cells.set("x", row.x);
+    cells.set("y", row.y);
+    cells.set("difference", row.difference);
+    cells.set("digits", row.digits);
+    cells.set("xValue", row.x_value);
+    cells.set("yValue", row.y_value);
+    cells.set("picture", row.picture);
+    rows.call<void>("push", cells);
+  }
+  val steps = val::array();
+  for (const std::string& step : lesson.steps) steps.call<void>("push", step);
+  val value = val::object();
+  value.set("rows", rows);
+  value.set("leftOutAfter", static_cast<int>(lesson.left_out_after));
+  value.set("leftOut", lesson.left_out);
+  value.set("bound", lesson.bound);
+  value.set("steps", steps);
+  value.set("root", lesson.root ? val(*lesson.root) : val::null());
+  value.set("explanation", lesson.explanation);
+  return value;
+}
 
 std::optional<design::Control> ControlNamed(const std::string& name) {
   for (const design::ControlDesign& row : design::kControls) {
@@ -247,6 +297,7 @@ class Window {
             },
             UserNumberFormat, LogPlainly) {
     form_.focusChanged(std::nullopt);
+    view_.afterOutcome([this] { showLesson(); });
   }
 
   // A click, or a press the page passes on.
@@ -270,10 +321,71 @@ class Window {
   bool holdsInput() const { return form_.holdsInput(); }
   std::string decimalSeparator() const { return form_.numberFormat().decimal_separator; }
 
+  // The lesson view's table for the clipboard and as CSV, and the link that
+  // sets up the fields' example.
+  std::string lessonText() const { return LessonTabSeparated(lesson_); }
+  std::string lessonCsvLink() const { return LessonCsvLink(lesson_); }
+  std::string presetFragment() const {
+    return PresetFragment(view_.text(Field::Edit1), view_.text(Field::Edit2));
+  }
+  // A link's example: into the fields as typed, then computed. False for a
+  // fragment that sets up none.
+  bool preset(const std::string& fragment) {
+    const std::optional<Preset> preset = PresetOf(fragment);
+    if (!preset || form_.busy()) return false;
+    view_.setText(Field::Edit1, preset->radicand);
+    view_.setText(Field::Edit2, preset->places);
+    for (const design::ControlDesign& row : design::kControls) {
+      const std::optional<design::Button> button = design::ButtonOf(row.control);
+      if (button && design::DesignOf(*button).role == design::Role::kCompute) form_.press(*button);
+    }
+    return true;
+  }
+
  private:
+  // After a compute: its loops, or where the fields gave none (a refused
+  // text, a failed worker), the loops shown before with the new message's
+  // explanation.
+  void showLesson() {
+    Lesson lesson = LessonFor(view_, LastTraced(), form_.numberFormat().decimal_separator);
+    if (lesson.rows.empty()) {
+      lesson_.explanation = lesson.explanation;
+    } else {
+      lesson_ = std::move(lesson);
+    }
+    view_.page().call<void>("showLesson", LessonValue(lesson_));
+  }
+
   PageView view_;
   Form form_;
+  Lesson lesson_;
 };
+
+// The lesson view's own words.
+val LessonWords() {
+  val words = val::object();
+  words.set("heading", std::string(texts::kLesson));
+  words.set("caption", std::string(texts::kLessonCaption));
+  val columns = val::array();
+  for (const std::string_view column :
+       {texts::kLessonLoop, texts::kLessonSideX, texts::kLessonSideY, texts::kLessonDifference,
+        texts::kLessonDigits}) {
+    columns.call<void>("push", std::string(column));
+  }
+  words.set("columns", columns);
+  words.set("empty", std::string(texts::kLessonEmpty));
+  words.set("picture", std::string(texts::kLessonPicture));
+  words.set("cut", std::string(texts::kLessonCut));
+  words.set("copy", std::string(texts::kLessonCopy));
+  words.set("csv", std::string(texts::kLessonCsv));
+  words.set("csvName", std::string(texts::kLessonCsvName));
+  words.set("print", std::string(texts::kLessonPrint));
+  words.set("link", std::string(texts::kLessonLink));
+  words.set("copied", std::string(texts::kLessonCopied));
+  words.set("why", std::string(texts::kLessonWhy));
+  words.set("own", std::string(texts::kLessonOwn));
+  return words;
+}
 
 // The design, for the page to draw: the window and every control.
 val Design() {
@@ -343,6 +455,10 @@ val Placement(int width, int height) {
   placement.set("left", placed.at.x);
   placement.set("top", placed.at.y);
   placement.set("scale", placed.scale);
+  const design::PanelPlacement panel = design::PlacePanel({width, height}, placed);
+  placement.set("panelLeft", panel.at.x);
+  placement.set("panelTop", panel.at.y);
+  placement.set("panelBeside", panel.beside);
   return placement;
 }
 
@@ -390,7 +506,12 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("cancelRun", &Window::cancelRun)
       .function("runPosted", &Window::runPosted)
       .function("holdsInput", &Window::holdsInput)
-      .function("decimalSeparator", &Window::decimalSeparator);
+      .function("decimalSeparator", &Window::decimalSeparator)
+      .function("lessonText", &Window::lessonText)
+      .function("lessonCsvLink", &Window::lessonCsvLink)
+      .function("presetFragment", &Window::presetFragment)
+      .function("preset", &Window::preset);
+  emscripten::function("lessonWords", &LessonWords);
   emscripten::function("design", &Design);
   emscripten::function("placement", &Placement);
   emscripten::function("glyph", &Glyph);

@@ -148,12 +148,154 @@ document.documentElement.dataset.starting = "true";
   form.style.top = px(placed.top);
   form.style.width = px(design.width);
   form.style.height = px(design.height);
+
+  // The lesson view: beside the window or below it, as the module places it.
+  const lessonWords = heron.lessonWords();
+  const svgElement = (tag, attributes = {}) => {
+    const made = document.createElementNS("http://www.w3.org/2000/svg", tag);
+    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
+    return made;
+  };
+  const lessonBody = element("tbody");
+  const lessonTable = element("table", {id: "lesson-table"},
+                              element("caption", {text: lessonWords.caption}),
+                              element("thead", {}, element("tr", {}, ...lessonWords.columns.map(
+                                  (column) => element("th", {scope: "col", text: column})))),
+                              lessonBody);
+  const pictureTitle = svgElement("title", {id: "lesson-picture-title"});
+  const rectangle = svgElement("rect", {id: "lesson-rect", x: "4", y: "4", class: "sides"});
+  const square = svgElement("rect", {id: "lesson-square", x: "4", y: "4", class: "root"});
+  const cutMark = svgElement("path", {id: "lesson-cut", class: "cut"});
+  const picture = svgElement("svg", {id: "lesson-picture", role: "img", width: "248", height: "248",
+                                     viewBox: "0 0 248 248", "aria-labelledby": "lesson-picture-title"});
+  picture.append(pictureTitle, square, rectangle, cutMark);
+  const pictureNote = element("p", {id: "lesson-picture-note", class: "note"});
+  const explanation = element("p", {id: "lesson-explanation"});
+  const explanationBox = element("div", {id: "lesson-why", hidden: ""},
+                                 element("h3", {text: lessonWords.why}), explanation);
+  const bound = element("p", {id: "lesson-bound"});
+  const steps = element("ol", {id: "lesson-steps"});
+  const lessonSaid = element("p", {id: "lesson-said", class: "spoken", role: "status"});
+  const copyButton = element("button", {id: "lesson-copy", type: "button", text: lessonWords.copy});
+  const csvLink = element("a", {id: "lesson-csv", download: lessonWords.csvName, text: lessonWords.csv});
+  const printButton = element("button", {id: "lesson-print", type: "button", text: lessonWords.print});
+  const linkButton = element("button", {id: "lesson-link", type: "button", text: lessonWords.link});
+  const emptyNote = element("p", {id: "lesson-empty", text: lessonWords.empty});
+  const lessonFilled = element("div", {id: "lesson-filled", hidden: ""},
+                               element("div", {class: "lesson-scroll"}, lessonTable), bound, steps,
+                               element("figure", {}, picture,
+                                       element("figcaption", {text: lessonWords.picture}), pictureNote),
+                               element("div", {class: "lesson-actions"}, copyButton, csvLink,
+                                       printButton));
+  const lessonPanel = element("section", {id: "rechenweg", "aria-labelledby": "rechenweg-heading"},
+                              element("h2", {id: "rechenweg-heading", text: lessonWords.heading}),
+                              emptyNote, lessonFilled, explanationBox,
+                              element("div", {class: "lesson-actions"}, linkButton), lessonSaid);
+  const placePanel = (at) => {
+    lessonPanel.style.setProperty("--panel-left", px(at.panelLeft));
+    lessonPanel.style.left = px(at.panelLeft);
+    lessonPanel.style.top = px(at.panelTop);
+    lessonPanel.classList.toggle("below", !at.panelBeside);
+  };
+  placePanel(placed);
   addEventListener("resize", () => {
-    if (place().scale < 1) {
+    const now = place();
+    if (now.scale < 1) {
       form.style.left = px(0);
       form.style.top = px(0);
     }
+    placePanel(now);
   });
+
+  // A row's rectangle, to scale, the square of the true root dashed; a side
+  // more than a thousand times the other is drawn cut, with a mark.
+  let lessonRows = [];
+  let lessonRoot = null;
+  let selectedRow = -1;
+  const drawRow = (index) => {
+    const row = lessonRows[index];
+    const across = Math.abs(row.xValue);
+    const down = Math.abs(row.yValue);
+    const longest = Math.max(across, down, lessonRoot ?? 0) || 1;
+    const full = 240;
+    const cut = Math.min(across, down) > 0 && Math.max(across, down) / Math.min(across, down) > 1000;
+    const scale = cut ? full / Math.max(across, down) : full / longest;
+    let width = across * scale;
+    let height = down * scale;
+    if (cut) {
+      // The long side at full length, the short one at a thousandth of it.
+      width = across >= down ? full : full / 1000;
+      height = across >= down ? full / 1000 : full;
+    }
+    rectangle.setAttribute("width", String(Math.max(width, 0.5)));
+    rectangle.setAttribute("height", String(Math.max(height, 0.5)));
+    rectangle.dataset.ratio = String(down === 0 ? 0 : across / down);
+    cutMark.setAttribute("d", cut ? (across >= down ? "M 118 0 l 6 12 M 126 0 l 6 12"
+                                                    : "M 0 118 l 12 6 M 0 126 l 12 6") : "");
+    const side = lessonRoot !== null && !cut ? lessonRoot * scale : 0;
+    square.setAttribute("width", String(side));
+    square.setAttribute("height", String(side));
+    square.hidden = side === 0;
+    pictureTitle.textContent = row.picture;
+    pictureNote.textContent = cut ? lessonWords.cut : "";
+  };
+  const selectRow = (index, focus) => {
+    const rows = [...lessonBody.querySelectorAll("tr[data-row]")];
+    if (index < 0 || index >= rows.length) return;
+    for (const [each, tr] of rows.entries()) {
+      tr.tabIndex = each === index ? 0 : -1;
+      if (each === index) tr.setAttribute("aria-current", "true");
+      else tr.removeAttribute("aria-current");
+    }
+    selectedRow = index;
+    drawRow(index);
+    if (focus) rows[index].focus();
+  };
+  lessonBody.addEventListener("click", (event) => {
+    const tr = event.target.closest("tr[data-row]");
+    if (tr) selectRow(Number(tr.dataset.row), true);
+  });
+  lessonBody.addEventListener("keydown", (event) => {
+    const moves = {ArrowDown: 1, ArrowUp: -1, Home: -Infinity, End: Infinity, PageDown: 10, PageUp: -10};
+    if (!(event.key in moves)) return;
+    event.preventDefault();
+    const last = lessonRows.length - 1;
+    selectRow(Math.max(0, Math.min(last, selectedRow + moves[event.key])), true);
+  });
+  const showLesson = (lesson) => {
+    lessonRows = lesson.rows;
+    lessonRoot = lesson.root;
+    const made = [];
+    for (const [index, row] of lesson.rows.entries()) {
+      const tr = element("tr", {"data-row": String(index), tabindex: "-1"},
+                         element("th", {scope: "row", text: String(row.loop)}),
+                         ...[row.x, row.y, row.difference, row.digits].map((text) => element("td", {text})));
+      made.push(tr);
+      if (lesson.leftOut && index + 1 === lesson.leftOutAfter) {
+        made.push(element("tr", {class: "left-out"}, element("td", {colspan: "5", text: lesson.leftOut})));
+      }
+    }
+    lessonBody.replaceChildren(...made);
+    bound.textContent = lesson.bound;
+    steps.replaceChildren(...lesson.steps.map((step) => element("li", {text: step})));
+    emptyNote.hidden = lesson.rows.length > 0;
+    lessonFilled.hidden = lesson.rows.length === 0;
+    explanation.textContent = lesson.explanation;
+    explanationBox.hidden = lesson.explanation === "";
+    csvLink.href = window_.lessonCsvLink();
+    if (lesson.rows.length > 0) selectRow(lesson.rows.length - 1, false);
+  };
+  const copyText = async (text) => {
+    try {
+      await navigator.clipboard.writeText(text);
+      lessonSaid.textContent = lessonWords.copied;
+    } catch {
+      lessonSaid.textContent = "";
+    }
+  };
+  copyButton.addEventListener("click", () => copyText(window_.lessonText()));
+  printButton.addEventListener("click", () => print());
+  linkButton.addEventListener("click", () => copyText(location.href.split("#")[0] + window_.presetFragment()));
 
   // Which control has the focus, and the last one that had it.
   const nameOf = (target) => target?.dataset?.control ?? "";
@@ -184,6 +326,7 @@ document.documentElement.dataset.starting = "true";
       progressBar.setAttribute("aria-valuetext", value);
     },
     announce: (sentence) => { announcement.textContent = sentence; },
+    showLesson: (lesson) => showLesson(lesson),
     closeProgress: () => closeProgress(),
     showDefaultButton: (name) => {
       for (const [each, control] of controls) {
@@ -549,6 +692,13 @@ document.documentElement.dataset.starting = "true";
   // Ready: the first activation focuses the first control in tab order.
   focusControl(heron.focusOnOpening(""), "activation");
   document.getElementById("loading")?.remove();
+  document.body.append(lessonPanel);
+  // A link's example: its texts into the fields, computed.
+  const presetFromLink = () => {
+    if (location.hash) window_.preset(location.hash);
+  };
+  addEventListener("hashchange", presetFromLink);
+  presetFromLink();
   document.documentElement.dataset.ready = "true";
   document.documentElement.dataset.readyAt = String(performance.now());
 
