@@ -107,6 +107,10 @@ wandering_s = best_loop * 2147483647 * 1e-9
 if os.path.exists(f"{out}/windows_size.txt"):
     size_mb = int(open(f"{out}/windows_size.txt").read()) / 1e6
     limits.append(("windows_heron_exe_mb", size_mb, 2))
+if os.path.exists(f"{out}/web_box.txt"):
+    for line in open(f"{out}/web_box.txt"):
+        browser, ms = line.split()
+        limits.append((f"web_megabyte_radicand_error_box_{browser}_ms", float(ms), 300))
 if os.path.exists(f"{out}/web_size.txt"):
     limits.append(("web_page_gzipped_kb", int(open(f"{out}/web_size.txt").read()) / 1000, 150))
 

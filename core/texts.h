@@ -84,8 +84,7 @@ inline constexpr std::string_view kLoadDetails = "Einzelheiten: ";
 // The lesson view beside the page's window.
 inline constexpr std::string_view kLesson = "Rechenweg";
 inline constexpr std::string_view kLessonCaption =
-    "Jede Schleife des Verfahrens: die Seiten des Rechtecks, ihr Unterschied und die richtigen "
-    "Stellen von y";
+    "Die Schleifen: Seiten des Rechtecks, Unterschied, richtige Stellen von y";
 inline constexpr std::string_view kLessonLoop = "Schleife";
 inline constexpr std::string_view kLessonSideX = "Seite x";
 inline constexpr std::string_view kLessonSideY = "Seite y";
