@@ -67,9 +67,9 @@ constexpr Placement PlaceIn(Size viewport) {
   return {{0, 0}, fit >= 1 ? 1.0 : fit > kSmallestScale ? fit : kSmallestScale};
 }
 
-// The lesson view beside the window: to its right where the viewport has
-// room for it there, below it otherwise; never over it. In CSS pixels, the
-// window's scale applied.
+// The lesson view beside the window where it stands: to its right where the
+// viewport has room for it there, below it otherwise; never over it. In CSS
+// pixels, the window's scale applied.
 inline constexpr int kPanelGap = 16;
 inline constexpr int kPanelMinWidth = 340;
 struct PanelPlacement {

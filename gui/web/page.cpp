@@ -455,10 +455,16 @@ val Placement(int width, int height) {
   placement.set("left", placed.at.x);
   placement.set("top", placed.at.y);
   placement.set("scale", placed.scale);
-  const design::PanelPlacement panel = design::PlacePanel({width, height}, placed);
-  placement.set("panelLeft", panel.at.x);
-  placement.set("panelTop", panel.at.y);
-  placement.set("panelBeside", panel.beside);
+  return placement;
+}
+
+// The lesson view's place, for the window where it stands.
+val PanelPlacement(int width, int height, int left, int top, double scale) {
+  const design::PanelPlacement panel = design::PlacePanel({width, height}, {{left, top}, scale});
+  val placement = val::object();
+  placement.set("left", panel.at.x);
+  placement.set("top", panel.at.y);
+  placement.set("beside", panel.beside);
   return placement;
 }
 
@@ -514,6 +520,7 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("lessonWords", &LessonWords);
   emscripten::function("design", &Design);
   emscripten::function("placement", &Placement);
+  emscripten::function("panelPlacement", &PanelPlacement);
   emscripten::function("glyph", &Glyph);
   emscripten::function("icon", &Icon);
   emscripten::function("boxKey", &BoxKeyOf);

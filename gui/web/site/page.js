@@ -160,7 +160,9 @@ document.documentElement.dataset.starting = "true";
   const lessonTable = element("table", {id: "lesson-table"},
                               element("caption", {text: lessonWords.caption}),
                               element("thead", {}, element("tr", {}, ...lessonWords.columns.map(
-                                  (column) => element("th", {scope: "col", text: column})))),
+                                  (column) => element("th", {scope: "col", text: column})),
+                                                           element("th", {class: "own", scope: "col",
+                                                                          text: lessonWords.own}))),
                               lessonBody);
   const pictureTitle = svgElement("title", {id: "lesson-picture-title"});
   const rectangle = svgElement("rect", {id: "lesson-rect", x: "4", y: "4", class: "sides"});
@@ -191,20 +193,23 @@ document.documentElement.dataset.starting = "true";
                               element("h2", {id: "rechenweg-heading", text: lessonWords.heading}),
                               emptyNote, lessonFilled, explanationBox,
                               element("div", {class: "lesson-actions"}, linkButton), lessonSaid);
-  const placePanel = (at) => {
-    lessonPanel.style.setProperty("--panel-left", px(at.panelLeft));
-    lessonPanel.style.left = px(at.panelLeft);
-    lessonPanel.style.top = px(at.panelTop);
-    lessonPanel.classList.toggle("below", !at.panelBeside);
+  const placePanel = (scale) => {
+    const at = heron.panelPlacement(document.documentElement.clientWidth,
+                                    document.documentElement.clientHeight,
+                                    parseFloat(form.style.left), parseFloat(form.style.top), scale);
+    lessonPanel.style.setProperty("--panel-left", px(at.left));
+    lessonPanel.style.left = px(at.left);
+    lessonPanel.style.top = px(at.top);
+    lessonPanel.classList.toggle("below", !at.beside);
   };
-  placePanel(placed);
+  placePanel(placed.scale);
   addEventListener("resize", () => {
     const now = place();
     if (now.scale < 1) {
       form.style.left = px(0);
       form.style.top = px(0);
     }
-    placePanel(now);
+    placePanel(now.scale);
   });
 
   // A row's rectangle, to scale, the square of the true root dashed; a side
@@ -269,10 +274,11 @@ document.documentElement.dataset.starting = "true";
     for (const [index, row] of lesson.rows.entries()) {
       const tr = element("tr", {"data-row": String(index), tabindex: "-1"},
                          element("th", {scope: "row", text: String(row.loop)}),
-                         ...[row.x, row.y, row.difference, row.digits].map((text) => element("td", {text})));
+                         ...[row.x, row.y, row.difference, row.digits].map((text) => element("td", {text})),
+                         element("td", {class: "own"}));
       made.push(tr);
       if (lesson.leftOut && index + 1 === lesson.leftOutAfter) {
-        made.push(element("tr", {class: "left-out"}, element("td", {colspan: "5", text: lesson.leftOut})));
+        made.push(element("tr", {class: "left-out"}, element("td", {colspan: "6", text: lesson.leftOut})));
       }
     }
     lessonBody.replaceChildren(...made);

@@ -1152,6 +1152,18 @@ step("rechenweg", async () => {
          "1;1,5;1,3333333333333333;0,16666666666666674;1"], "the CSV");
   equal(await page.$eval("#lesson-csv", (a) => a.getAttribute("download")), "rechenweg.csv", "the CSV's name");
   equal(await axeOn(page), [], "axe-core's findings with the lesson view filled");
+  // Beside the window, or below it on a narrow page; never over it.
+  for (const [width, height] of [[1024, 768], [600, 800], [360, 740]]) {
+    await page.setViewport({width, height});
+    await settle(100);
+    const [panel, frame] = await page.evaluate(() => ["rechenweg", "Form1"].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [r.left + scrollX, r.top + scrollY, r.right + scrollX, r.bottom + scrollY];
+    }));
+    check(panel[0] >= frame[2] || panel[1] >= frame[3], `the panel clear of the window at ${width} by ${height}: ` +
+          `${panel} and ${frame}`);
+  }
+  await page.setViewport({width: 1024, height: 768});
   if (browserName === "chromium") {
     const pdf = Buffer.from(await page.pdf({format: "A4", preferCSSPageSize: true})).toString("latin1");
     equal(pdf.match(/\/Type\s*\/Page[^s]/g)?.length, 1, "the print of 2 at 10 places on one A4 page");
