@@ -80,30 +80,51 @@ inline bool Decided(double rounded, double error) {
 
 #if defined(__wasm__) || defined(HERON_NO_FMA)
 // Without a fused multiply-add (WebAssembly has none, and a library's would
-// be slow) the remainder of a quotient comes from Dekker's exact product:
-// each factor split into two halves of at most 26 bits (Veltkamp), whose
-// products are exact. It holds where nothing nears the ends of the range.
-inline constexpr double kSplitCeiling = 0x1p995;
-inline constexpr double kSplitFloor = 0x1p-900;
+// be slow) the remainder of a quotient comes from the significands, in 64-bit
+// integers. Write |a| = A 2^ea, |b| = B 2^eb and |q| = Q 2^eq for normal
+// values, A, B and Q integers of 53 bits. In units of 2^(eq + eb) the
+// remainder |a| - |q| |b| is R = A 2^k - Q B, with k = ea - eq - eb. Since q
+// is a / b rounded to nearest, |R| <= B / 2 < 2^52. Both terms are far wider
+// than 64 bits (Q B has up to 106), but their difference is that small, so
+// their low 64 bits, subtracted with wrapping, give R exactly once read as a
+// signed number: wrapping arithmetic is exact modulo 2^64, and |R| < 2^63
+// fixes the one value in range. For such values k lies between 51 and 54
+// (A 2^k must be about Q B, of 104 to 106 bits); a k outside 0..63 only
+// sends the operation to the slow path. The tests then read:
+//   remainder 0:  R == 0;
+//   clear:        |R| < (1/2 - 2^-10) B, that is 1024 |R| < 511 B,
+// with 1024 |R| < 2^62 and 511 B < 2^62, exact too. They decide as the
+// remainder in doubles does: the same quotient always, since every case
+// either passes on the quotient as rounded or computes it exactly.
+struct IntegerRemainder {
+  bool in_range;
+  bool zero;
+  bool clear;
+  std::int64_t units;  // R
+};
 
-inline void SplitHalves(double value, double& high, double& low) {
-  const double scaled = value * 134217729.0;  // 2^27 + 1
-  high = scaled - (scaled - value);
-  low = value - high;
-}
-
-// a - quotient * b exactly, for the rounded quotient of a / b. Its product
-// lies so near a that a - product is exact, and so is the whole, which a
-// double holds.
-inline double Remainder(double a, double quotient, double b) {
-  const double product = quotient * b;
-  double quotient_high, quotient_low, b_high, b_low;
-  SplitHalves(quotient, quotient_high, quotient_low);
-  SplitHalves(b, b_high, b_low);
-  const double error =
-      ((quotient_high * b_high - product) + quotient_high * b_low + quotient_low * b_high) +
-      quotient_low * b_low;
-  return (a - product) - error;
+inline IntegerRemainder RemainderOfSignificands(double a, double quotient, double b) {
+  const auto bits_a = BitCast<std::uint64_t>(a);
+  const auto bits_b = BitCast<std::uint64_t>(b);
+  const auto bits_q = BitCast<std::uint64_t>(quotient);
+  const int biased_a = static_cast<int>(bits_a >> 52 & 0x7FF);
+  const int biased_b = static_cast<int>(bits_b >> 52 & 0x7FF);
+  const int biased_q = static_cast<int>(bits_q >> 52 & 0x7FF);
+  const bool normal = (biased_a - 1u < 2046u) & (biased_b - 1u < 2046u) & (biased_q - 1u < 2046u);
+  constexpr std::uint64_t kImplicit = std::uint64_t{1} << 52;
+  const std::uint64_t significand_a = (bits_a & kFractionBits) | kImplicit;
+  const std::uint64_t significand_b = (bits_b & kFractionBits) | kImplicit;
+  const std::uint64_t significand_q = (bits_q & kFractionBits) | kImplicit;
+  // k = ea - eq - eb, the biases of 1075 each leaving one of them.
+  const int k = biased_a - biased_q - biased_b + 1075;
+  const bool shift_fits = static_cast<unsigned>(k) < 64u;
+  const std::uint64_t scaled_a = significand_a << (static_cast<unsigned>(k) & 63u);
+  const auto remainder = static_cast<std::int64_t>(scaled_a - significand_q * significand_b);
+  const std::uint64_t size = remainder < 0 ? 0 - static_cast<std::uint64_t>(remainder)
+                                           : static_cast<std::uint64_t>(remainder);
+  const bool small = size < kImplicit;  // as every true remainder is
+  return {static_cast<bool>(normal & shift_fits & small), remainder == 0,
+          (size << 10) < 511 * significand_b, remainder};
 }
 #endif
 
@@ -130,28 +151,25 @@ inline double Mean(double x, double y) {
 // a / b for b != 0; an infinity when the stored quotient overflows.
 inline double Quotient(double a, double b) {
   const double quotient = a / b;
-  const double size = std::fabs(quotient);
+  const bool even_units = !detail::PowerOfTwo(quotient);
+#if defined(__wasm__) || defined(HERON_NO_FMA)
+  const detail::IntegerRemainder remainder = detail::RemainderOfSignificands(a, quotient, b);
+  if (remainder.in_range & (remainder.zero | (even_units & remainder.clear))) return quotient;
+#else
   // The remainder a - quotient * b is exact when nothing nears the ends of
   // the range. Where the caller is compiled for a fused multiply-add it is
   // one instruction; elsewhere the C library's fma uses the processor's own
-  // when it has one.
-  // A unit of the quotient times the divisor is exact where it is normal.
+  // when it has one. A unit of the quotient times the divisor is exact where
+  // it is normal.
+  const double size = std::fabs(quotient);
   const double unit_times_divisor = detail::Ulp(quotient) * std::fabs(b);
-#if defined(__wasm__) || defined(HERON_NO_FMA)
-  const bool in_range =
-      (size >= detail::kNormalFloor) & (size < detail::kSplitCeiling) &
-      (std::fabs(a) >= detail::kSplitFloor) & (std::fabs(a) < detail::kSplitCeiling) &
-      (std::fabs(b) < detail::kSplitCeiling) & (unit_times_divisor >= detail::kNormalFloor);
-  const double remainder = detail::Remainder(a, quotient, b);
-#else
   const bool in_range = (size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
                         (std::fabs(a) >= detail::kNormalFloor) &
                         (unit_times_divisor >= detail::kNormalFloor);
   const double remainder = std::fma(-quotient, b, a);
-#endif
   const bool clear = std::fabs(remainder) < unit_times_divisor * (0.5 - 0x1p-10);
-  const bool even_units = !detail::PowerOfTwo(quotient);
   if (in_range & ((remainder == 0) | (even_units & clear))) return quotient;
+#endif
   HERON_SLOW_PATH();
   return exact::Quotient(a, b);
 }

@@ -118,6 +118,62 @@ TEST(Precision, DifferencesAtTheBound) {
   EXPECT_FALSE(DifferenceBelow(kMax, -kMax, kMax));
 }
 
+// Quotients of every kind, random and with divisors whose quotients often
+// lie next to a midpoint (small integers, tens), against the exact path,
+// which shares nothing with the quick check.
+TEST(Precision, QuotientsAgreeWithTheExactPath) {
+  std::mt19937_64 random(20261217);
+  auto any = [&] {
+    return BitCast<double>((random() & 0x7FEFFFFFFFFFFFFF) | (random() & 1) << 63);
+  };
+  const std::uint64_t before = slow_paths;
+  for (int i = 0; i < 2000000; ++i) {
+    const double a = i % 3 == 0 ? any()
+                                : std::ldexp(1 + static_cast<double>(random() >> 12) * 0x1p-52,
+                                             static_cast<int>(random() % 200) - 100);
+    const double b = i % 3 == 0   ? any()
+                     : i % 3 == 1 ? static_cast<double>(random() % 1000 + 1)
+                                  : std::ldexp(10.0, static_cast<int>(random() % 40) - 20);
+    if (b == 0) continue;
+    const double q = Quotient(a, b);
+    const double expected = exact::Quotient(a, b);
+    ASSERT_TRUE(Same(q, expected)) << std::hexfloat << a << " / " << b;
+  }
+  EXPECT_GT(slow_paths - before, 1000u);  // the midpoints' neighbours among them
+}
+
+#if defined(HERON_NO_FMA)
+// The remainder from the significands is the fused multiply-add's, exactly,
+// wherever that one is exact, near the ends of the range too.
+TEST(Precision, TheIntegerRemainderIsExact) {
+  std::mt19937_64 random(1217);
+  int checked = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const double a = BitCast<double>(random() & 0x7FEFFFFFFFFFFFFF);
+    const double b = i % 2 ? BitCast<double>(random() & 0x7FEFFFFFFFFFFFFF)
+                           : std::ldexp(static_cast<double>(random() % 100 + 1),
+                                        static_cast<int>(random() % 60) - 30);
+    const double q = a / b;
+    const detail::IntegerRemainder remainder = detail::RemainderOfSignificands(a, q, b);
+    int exponent_q = 0;
+    int exponent_b = 0;
+    std::frexp(q, &exponent_q);
+    std::frexp(b, &exponent_b);
+    const bool fma_exact = std::fabs(q) >= 0x1p-960 && std::fabs(q) < 0x1p1000 &&
+                           std::fabs(a) >= 0x1p-960 && detail::Ulp(q) * b >= 0x1p-960;
+    if (!remainder.in_range || !fma_exact) continue;
+    ++checked;
+    const double fma = std::fma(-q, b, a);
+    ASSERT_EQ(
+        std::ldexp(static_cast<double>(remainder.units), (exponent_q - 53) + (exponent_b - 53)),
+        fma)
+        << std::hexfloat << a << " / " << b;
+    ASSERT_EQ(remainder.zero, fma == 0);
+  }
+  EXPECT_GT(checked, 500000);
+}
+#endif
+
 #if HERON_HAVE_X87
 // Deterministic pseudo-random operands across every magnitude and near one
 // another, compared bit for bit with the 80-bit type.
