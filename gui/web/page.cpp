@@ -97,16 +97,21 @@ class WorkerRun : public RunWorker {
     ended_ = true;
   }
 
-  // What the worker of run `number` sent: "progress N", or the outcome.
+  // How far the worker of run `number` got.
+  static void DeliverProgress(int number, int loops) {
+    const auto run = runs_.find(number);
+    if (run == runs_.end() || run->second->ended_) return;
+    WorkerRun& self = *run->second;
+    self.loops_ = loops;
+    if (self.events_.progress) self.events_.progress(self.loops_);
+  }
+
+  // What the worker of run `number` gave at its end: the outcome's line,
+  // then the traced run.
   static void Deliver(int number, const std::string& message) {
     const auto run = runs_.find(number);
     if (run == runs_.end() || run->second->ended_) return;
     WorkerRun& self = *run->second;
-    if (message.starts_with("progress ")) {
-      self.loops_ = std::stoi(message.substr(9));
-      if (self.events_.progress) self.events_.progress(self.loops_);
-      return;
-    }
     self.ended_ = true;
     const std::size_t line = message.find('\n');
     LastTraced() = line == std::string::npos
@@ -527,6 +532,7 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("selectsAll", &SelectsAll);
   emscripten::function("focusOnOpening", &FocusOnOpening);
   emscripten::function("deliver", &WorkerRun::Deliver);
+  emscripten::function("deliverProgress", &WorkerRun::DeliverProgress);
   emscripten::function("workerFailed", &WorkerRun::Fail);
   emscripten::function("computeHere", &ComputeHere);
   emscripten::function("computeInWorker", &ComputeInWorker);

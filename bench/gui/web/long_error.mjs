@@ -4,41 +4,19 @@
 // ROUNDS, from a local server.
 //
 //   node long_error.mjs SITE_DIR ROUNDS   prints "chromium MS" and "firefox MS"
-import {createServer} from "node:http";
-import {mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
-import {dirname, extname, join, resolve} from "node:path";
-import {fileURLToPath} from "node:url";
-import {createRequire} from "node:module";
+import {join} from "node:path";
+import {launch, serveSite} from "./local_site.mjs";
 
-const here = dirname(fileURLToPath(import.meta.url));
-const require = createRequire(join(here, "../../../tests/gui/web/package.json"));
-const puppeteer = require("puppeteer-core");
 const [siteDir, rounds = "5"] = process.argv.slice(2);
-const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-               ".svg": "image/svg+xml", ".woff2": "font/woff2", ".wasm": "application/wasm"};
-const server = createServer((request, response) => {
-  const file = resolve(siteDir, `.${new URL(request.url, "http://x").pathname}`);
-  try {
-    const body = readFileSync(file);
-    response.writeHead(200, {"Content-Type": types[extname(file)] ?? "application/octet-stream"});
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((done) => server.listen(0, "127.0.0.1", done));
-const url = `http://127.0.0.1:${server.address().port}/heron.html`;
+const {server, base} = await serveSite(siteDir);
+const url = `${base}/heron.html`;
 
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 for (const name of ["chromium", "firefox"]) {
   const profile = mkdtempSync(join(tmpdir(), `heron-box-${name}-`));
-  const browser = await puppeteer.launch(name === "firefox"
-    ? {browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true, userDataDir: profile}
-    : {executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
-       args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu", "--no-first-run",
-              "--disable-background-networking", "--disable-component-update", "--disable-sync"]});
+  const browser = await launch(name, profile);
   const times = [];
   for (let round = 0; round < Number(rounds); ++round) {
     const page = await browser.newPage();

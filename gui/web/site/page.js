@@ -384,7 +384,7 @@ document.documentElement.dataset.starting = "true";
       if (!number) return;
       if (event.data.progress !== undefined) {
         listen();
-        heron.deliver(number, `progress ${event.data.progress}`);
+        heron.deliverProgress(number, event.data.progress);
       } else {
         workerRun = 0;
         clearTimeout(watchdog);
