@@ -15,9 +15,26 @@ document.documentElement.dataset.starting = "true";
   const workerText = document.getElementById("heron-worker")?.textContent;
   if (typeof WebAssembly !== "object") return loadFailed("webassembly");
   if (typeof window.createHeron !== "function") return loadFailed("file", "heron-module.js");
+  // From a server the page compiles the WebAssembly once, while it arrives,
+  // and hands the compiled module to its worker too; the single file's
+  // module brings its own.
+  let compiled = null;
   let heron;
   try {
-    heron = await window.createHeron();
+    if (moduleText === undefined) {
+      const response = await fetch("heron-module.wasm");
+      if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
+      const copy = response.clone();  // for a server that gives it another type
+      compiled = await WebAssembly.compileStreaming(response)
+        .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
+    }
+    let failStart;
+    const startFails = new Promise((_, reject) => { failStart = reject; });
+    const instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), failStart);
+      return {};
+    };
+    heron = await Promise.race([window.createHeron(compiled ? {instantiateWasm} : {}), startFails]);
   } catch (error) {
     return loadFailed("module", String(error?.message ?? error));
   }
@@ -398,8 +415,13 @@ document.documentElement.dataset.starting = "true";
       failWorker("error");
     };
     worker.onmessageerror = () => failWorker("messageerror");
+    if (compiled) worker.postMessage({compiled});
   };
-  makeWorker();
+  // After the first frame, so that the window shows first; a run before
+  // then makes it at once.
+  requestAnimationFrame(() => setTimeout(() => {
+    if (!worker && !noWorker) makeWorker();
+  }, 0));
   const startRun = (number, inputs) => {
     if (!worker && !noWorker) makeWorker();
     if (!worker) {
