@@ -19,6 +19,9 @@ namespace {
 // std::to_chars' own, also at powers of two, where the doubles below are
 // closer together than those above.
 TEST(ShortestText, ByPrintfAsToChars) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the C library's strtod there does not round exactly; the browser's does";
+#endif
   std::mt19937_64 random(20261217);
   std::vector<double> values = {0.0,
                                 -0.0,
