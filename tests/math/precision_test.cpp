@@ -143,8 +143,27 @@ TEST(Precision, QuotientsAgreeWithTheExactPath) {
 }
 
 #if defined(HERON_NO_FMA)
-// The remainder from the significands is the fused multiply-add's, exactly,
-// wherever that one is exact, near the ends of the range too.
+// a - q b exactly by Dekker's product, each factor split into halves whose
+// products are exact, where nothing nears the ends of the range: the
+// reference for the remainder from the significands, with no fused
+// multiply-add, whose library form is not exact everywhere.
+double DekkerRemainder(double a, double q, double b) {
+  const auto split = [](double value, double& high, double& low) {
+    const double scaled = value * 134217729.0;  // 2^27 + 1
+    high = scaled - (scaled - value);
+    low = value - high;
+  };
+  const double product = q * b;
+  double q_high, q_low, b_high, b_low;
+  split(q, q_high, q_low);
+  split(b, b_high, b_low);
+  const double error =
+      ((q_high * b_high - product) + q_high * b_low + q_low * b_high) + q_low * b_low;
+  return (a - product) - error;
+}
+
+// The remainder from the significands is Dekker's, exactly, wherever that
+// one is exact.
 TEST(Precision, TheIntegerRemainderIsExact) {
   std::mt19937_64 random(1217);
   int checked = 0;
@@ -159,18 +178,20 @@ TEST(Precision, TheIntegerRemainderIsExact) {
     int exponent_b = 0;
     std::frexp(q, &exponent_q);
     std::frexp(b, &exponent_b);
-    const bool fma_exact = std::fabs(q) >= 0x1p-960 && std::fabs(q) < 0x1p1000 &&
-                           std::fabs(a) >= 0x1p-960 && detail::Ulp(q) * b >= 0x1p-960;
-    if (!remainder.in_range || !fma_exact) continue;
+    const auto within = [](double value) {
+      return std::fabs(value) >= 0x1p-900 && std::fabs(value) < 0x1p995;
+    };
+    const bool dekker_exact = within(a) && within(b) && within(q) && detail::Ulp(q) * b >= 0x1p-900;
+    if (!remainder.in_range || !dekker_exact) continue;
     ++checked;
-    const double fma = std::fma(-q, b, a);
+    const double exact = DekkerRemainder(a, q, b);
     ASSERT_EQ(
         std::ldexp(static_cast<double>(remainder.units), (exponent_q - 53) + (exponent_b - 53)),
-        fma)
+        exact)
         << std::hexfloat << a << " / " << b;
-    ASSERT_EQ(remainder.zero, fma == 0);
+    ASSERT_EQ(remainder.zero, exact == 0);
   }
-  EXPECT_GT(checked, 500000);
+  EXPECT_GT(checked, 300000);
 }
 #endif
 
