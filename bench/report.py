@@ -48,8 +48,11 @@ def pairs(path):
 
 
 bars = {"loop": 0.4, "loop_floor": 1.5, "text_to_float": 0.6, "float_to_text": 1.5,
-        "startup": 1.25, "rss": 1.25, "windows_startup": 1.2, "web_loop": 2.0,
-        "web_startup": 1.5}
+        "startup": 1.25, "rss": 1.25, "windows_startup": 1.2, "web_loop": 1.4}
+for browser in ("chromium", "firefox"):
+    for where in ("", "_file"):
+        bars[f"web_startup_{browser}{where}"] = 1.5
+        bars[f"web_first_compute_{browser}{where}"] = 3.0
 
 # Each ratio on each processor.
 per_cpu = {}

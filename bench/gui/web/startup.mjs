@@ -1,36 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's start-up in headless Chromium: from opening it to its window
-// shown and ready for input, against a page with one input field; the
-// median of ROUNDS alternating openings of each, from a local server.
+// What a user waits for when the page opens, against a page with one input
+// field, in headless Chromium and Firefox ESR, each visit a first one:
+//   accepted  from navigation start until the focused field takes a key,
+//             keys being sent all along;
+//   computed  until "2", Tab, "2", Enter gives "1,41" in Edit3 (the one
+//             field's page: until it shows "2").
+// The site over http and the single file from file://, ROUNDS interleaved
+// visits of each; the browser runs on the processors BROWSER_CPUS.
 //
-//   node startup.mjs SITE_DIR ROUNDS   prints "heron MS" and "floor MS" lines
-import {mkdtempSync, rmSync} from "node:fs";
+//   node startup.mjs SITE_DIR SINGLE_FILE ROUNDS BROWSER_CPUS
+//   prints "BROWSER PAGE MEASURE MS" lines, PAGE heron|floor|heron-file|floor-file
+import {chmodSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
-import {dirname, join} from "node:path";
-import {fileURLToPath} from "node:url";
-import {launch, serveSite} from "./local_site.mjs";
+import {dirname, join, resolve} from "node:path";
+import {fileURLToPath, pathToFileURL} from "node:url";
+import {puppeteer, serveSite} from "./local_site.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [siteDir, rounds = "15"] = process.argv.slice(2);
+const [siteDir, singleFile, rounds = "15", cpus = "1,2"] = process.argv.slice(2);
 const {server, base} = await serveSite(siteDir, {"/one-field.html": join(here, "one-field.html")});
-const profile = mkdtempSync(join(tmpdir(), "heron-startup-"));
-const browser = await launch("chromium", profile);
-// Each opening in a context of its own, as a first visit: nothing cached, no
-// service worker yet.
-const time = async (url) => {
+const pages = {
+  heron: `${base}/heron.html`,
+  floor: `${base}/one-field.html`,
+  "heron-file": pathToFileURL(resolve(singleFile)).href,
+  "floor-file": pathToFileURL(join(here, "one-field.html")).href,
+};
+const scratch = mkdtempSync(join(tmpdir(), "heron-startup-"));
+
+// The browser on processors of its own, through a wrapper.
+const pinned = (executable) => {
+  const wrapper = join(scratch, `${executable.split("/").pop()}-pinned`);
+  writeFileSync(wrapper, `#!/bin/sh\nexec taskset -c ${cpus} ${executable} "$@"\n`);
+  chmodSync(wrapper, 0o755);
+  return wrapper;
+};
+
+// Seen in the page: when a field first took a key, and when Edit3 showed
+// the root.
+const watch = () => {
+  addEventListener("input", (event) => {
+    if (event.target.value?.includes("2")) window.acceptedAt ??= performance.now();
+  }, true);
+  const look = () => {
+    if (document.getElementById("Edit3")?.value === "1,41") window.computedAt ??= performance.now();
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+  Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => "de-DE"});
+};
+
+const visit = async (browser, url, floor) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
-  const ms = await page.evaluate(() => Number(document.documentElement.dataset.readyAt));
+  await page.evaluateOnNewDocument(watch);
+  const arrived = page.goto(url).catch(() => {});
+  // "2" until a field takes it, then the rest of the compute.
+  for (let i = 0; i < 5000; ++i) {
+    await page.keyboard.press("2").catch(() => {});
+    if (await page.evaluate(() => window.acceptedAt !== undefined).catch(() => false)) break;
+  }
+  let computed = null;
+  if (!floor) {
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("2");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.computedAt !== undefined, {timeout: 20000, polling: 5});
+    computed = await page.evaluate(() => window.computedAt);
+  }
+  const accepted = await page.evaluate(() => window.acceptedAt);
+  await arrived;
   await context.close();
-  return ms;
+  return {accepted, computed: computed ?? accepted};
 };
-await time(`${base}/heron.html`);  // the browser's own start, once
-for (let round = 0; round < Number(rounds); ++round) {
-  console.log(`heron ${(await time(`${base}/heron.html`)).toFixed(3)}`);
-  console.log(`floor ${(await time(`${base}/one-field.html`)).toFixed(3)}`);
+
+for (const name of ["chromium", "firefox"]) {
+  const profile = join(scratch, name);
+  const browser = await puppeteer.launch(name === "firefox"
+    ? {browser: "firefox", executablePath: pinned("/usr/bin/firefox-esr"), headless: true, userDataDir: profile,
+       extraPrefsFirefox: {"intl.accept_languages": "de-DE"}}
+    : {executablePath: pinned("/usr/bin/chromium"), headless: true, userDataDir: profile,
+       args: [...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu", "--no-first-run",
+              "--disable-background-networking", "--disable-component-update", "--disable-sync",
+              "--allow-file-access-from-files"]});
+  await visit(browser, pages.heron, false);  // the browser's own start, once
+  for (let round = 0; round < Number(rounds); ++round) {
+    for (const [page, url] of Object.entries(pages)) {
+      const times = await visit(browser, url, page.startsWith("floor"));
+      console.log(`${name} ${page} accepted ${times.accepted.toFixed(3)}`);
+      console.log(`${name} ${page} computed ${times.computed.toFixed(3)}`);
+    }
+  }
+  await browser.close();
 }
-await browser.close();
 server.close();
-rmSync(profile, {recursive: true, force: true});
+rmSync(scratch, {recursive: true, force: true});
