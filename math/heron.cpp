@@ -52,14 +52,16 @@ struct NoWatch {
 
 struct Watch {
   HeronTrace& trace;
-  std::optional<TracedLoop> last;
+  std::int32_t last_loop = 0;
+  double last_x = 0;
+  double last_y = 0;
   void Loop(std::int32_t loop, double x, double y) {
-    const TracedLoop seen{loop, x, y, 0, std::nullopt};
-    if (trace.loops.size() < kTracedLoops) {
-      trace.loops.push_back(seen);
-    } else {
-      last = seen;
+    if (loop <= static_cast<std::int32_t>(kTracedLoops)) [[unlikely]] {
+      trace.loops.push_back({loop, x, y, 0, std::nullopt});
     }
+    last_loop = loop;
+    last_x = x;
+    last_y = y;
   }
 };
 
@@ -130,9 +132,9 @@ HeronResult Iterate(double radicand, double bound, const HeronOptions& options, 
 // The kept loops' differences and digits, once the run is over.
 void Complete(double radicand, Watch& watch) {
   HeronTrace& trace = watch.trace;
-  if (watch.last) {
-    trace.left_out = watch.last->loop - static_cast<std::int64_t>(trace.loops.size()) - 1;
-    trace.loops.push_back(*watch.last);
+  if (watch.last_loop > static_cast<std::int32_t>(kTracedLoops)) {
+    trace.left_out = watch.last_loop - static_cast<std::int64_t>(kTracedLoops) - 1;
+    trace.loops.push_back({watch.last_loop, watch.last_x, watch.last_y, 0, std::nullopt});
   }
   for (TracedLoop& loop : trace.loops) {
     loop.difference = fp::exact::Difference(loop.x, loop.y);
@@ -152,7 +154,7 @@ HeronResult TracedHeronRoot(double radicand, std::int32_t places, HeronTrace& tr
                             const HeronOptions& options) {
   trace = {};
   trace.bound = Bound(places);
-  Watch watch{trace, std::nullopt};
+  Watch watch{trace};
   HeronResult sides;
   try {
     sides = Iterate(radicand, trace.bound, options, watch);
