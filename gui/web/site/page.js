@@ -356,10 +356,12 @@ document.documentElement.dataset.starting = "true";
         if (control.tagName === "BUTTON") control.classList.toggle("default", each === name);
       }
     },
-    post: () => setTimeout(() => {
-      window_.runPosted();
-      release();
-    }, 0),
+    // What the form does after a worker's report, once the report has
+    // returned from the module; from anywhere else, on the page's next turn.
+    post: () => {
+      if (delivering) posted = true;
+      else setTimeout(runPosted, 0);
+    },
     startRun: (number, inputs) => startRun(number, inputs),
     cancelRun: (number) => cancelWorkerRun(number),
   };
@@ -374,11 +376,30 @@ document.documentElement.dataset.starting = "true";
   const silence = 8000;  // a worker that says nothing this long during a run has stopped
   let worker = null;
   let workerRun = 0;
+  let workerInputs = "";
   let watchdog = 0;
   let noWorker = false;
   const listen = () => {
     clearTimeout(watchdog);
     if (workerRun) watchdog = setTimeout(() => failWorker("silent"), silence);
+  };
+  let delivering = false;
+  let posted = false;
+  const runPosted = () => {
+    window_.runPosted();
+    release();
+  };
+  const report = (deliver) => {
+    delivering = true;
+    try {
+      deliver();
+    } finally {
+      delivering = false;
+    }
+    if (posted) {
+      posted = false;
+      runPosted();
+    }
   };
   const failWorker = (how) => {
     const number = workerRun;
@@ -386,7 +407,7 @@ document.documentElement.dataset.starting = "true";
     worker?.terminate();
     worker = null;
     workerRun = 0;
-    if (number) heron.workerFailed(number, how);
+    if (number) report(() => heron.workerFailed(number, how));
   };
   const makeWorker = () => {
     try {
@@ -401,17 +422,26 @@ document.documentElement.dataset.starting = "true";
       if (!number) return;
       if (event.data.progress !== undefined) {
         listen();
-        heron.deliverProgress(number, event.data.progress);
+        report(() => heron.deliverProgress(number, event.data.progress));
       } else {
         workerRun = 0;
         clearTimeout(watchdog);
-        heron.deliver(number, event.data.outcome);
+        report(() => heron.deliver(number, event.data.outcome));
       }
     };
     worker.onerror = (event) => {
       event.preventDefault();
-      // A script that could not be loaded says nothing of itself.
-      if (!(event instanceof ErrorEvent) || !event.message) noWorker = true;
+      // A script that could not be loaded says nothing of itself: then the
+      // page has no worker, and a run already sent computes here.
+      if (!(event instanceof ErrorEvent) || !event.message) {
+        noWorker = true;
+        const [number, inputs] = [workerRun, workerInputs];
+        clearTimeout(watchdog);
+        worker = null;
+        workerRun = 0;
+        if (number) computeWithout(number, inputs);
+        return;
+      }
       failWorker("error");
     };
     worker.onmessageerror = () => failWorker("messageerror");
@@ -422,18 +452,20 @@ document.documentElement.dataset.starting = "true";
   requestAnimationFrame(() => setTimeout(() => {
     if (!worker && !noWorker) makeWorker();
   }, 0));
+  // Where there is no worker: after the press, as a worker's answer would
+  // come.
+  const computeWithout = (number, inputs) => setTimeout(() => {
+    const outcome = heron.computeHere(inputs);
+    report(() => (outcome ? heron.deliver(number, outcome) : heron.workerFailed(number, "unavailable")));
+  }, 0);
   const startRun = (number, inputs) => {
     if (!worker && !noWorker) makeWorker();
     if (!worker) {
-      // After the press, as a worker's answer would come.
-      setTimeout(() => {
-        const outcome = heron.computeHere(inputs);
-        if (outcome) heron.deliver(number, outcome);
-        else heron.workerFailed(number, "unavailable");
-      }, 0);
+      computeWithout(number, inputs);
       return;
     }
     workerRun = number;
+    workerInputs = inputs;
     worker.postMessage({inputs});
     listen();
   };
