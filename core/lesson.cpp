@@ -8,6 +8,7 @@
 
 #include "core/conversions.h"
 #include "core/errors.h"
+#include "core/run.h"
 #include "core/shortest.h"
 #include "core/tab_separated.h"
 #include "core/texts.h"
@@ -15,29 +16,6 @@
 
 namespace heron {
 namespace {
-
-std::string Bits(double value) {
-  std::array<char, 20> buffer{};
-  char* end =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), BitCast<std::uint64_t>(value), 16)
-          .ptr;
-  return std::string(buffer.data(), end);
-}
-
-std::optional<double> FromBits(std::string_view text) {
-  std::uint64_t bits = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return BitCast<double>(bits);
-}
-
-template <class Integer>
-std::optional<Integer> Whole(std::string_view text) {
-  Integer value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string Join(const std::vector<std::string>& columns) {
   std::string line;
@@ -63,15 +41,15 @@ TracedCompute TraceCompute(const ComputeInputs& inputs, const HeronOptions& opti
 std::string EncodeTracedCompute(const TracedCompute& traced) {
   const HeronTrace& trace = traced.trace;
   std::string text =
-      Join({"inputs", Bits(traced.inputs.radicand), std::to_string(traced.inputs.places)});
+      Join({"inputs", BitsOf(traced.inputs.radicand), std::to_string(traced.inputs.places)});
   text += Join({"fault", traced.fault ? std::to_string(static_cast<int>(*traced.fault)) : "-"});
-  text += Join({"bound", Bits(trace.bound), std::to_string(trace.left_out)});
-  text += Join({"round", trace.iterated ? "1" : "0", Bits(trace.scaled), trace.cut ? "1" : "0",
-                Bits(trace.truncated), Bits(trace.root)});
+  text += Join({"bound", BitsOf(trace.bound), std::to_string(trace.left_out)});
+  text += Join({"round", trace.iterated ? "1" : "0", BitsOf(trace.scaled), trace.cut ? "1" : "0",
+                BitsOf(trace.truncated), BitsOf(trace.root)});
   for (const TracedLoop& loop : trace.loops) {
-    text +=
-        Join({"loop", std::to_string(loop.loop), Bits(loop.x), Bits(loop.y), Bits(loop.difference),
-              loop.correct_digits ? std::to_string(*loop.correct_digits) : "-"});
+    text += Join({"loop", std::to_string(loop.loop), BitsOf(loop.x), BitsOf(loop.y),
+                  BitsOf(loop.difference),
+                  loop.correct_digits ? std::to_string(*loop.correct_digits) : "-"});
   }
   return text;
 }
@@ -84,9 +62,9 @@ std::optional<TracedCompute> DecodeTracedCompute(std::string_view text) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::vector<std::string> c = Columns(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
-    auto number = [&](std::size_t i) { return i < c.size() ? FromBits(c[i]) : std::nullopt; };
+    auto number = [&](std::size_t i) { return i < c.size() ? DoubleOf(c[i]) : std::nullopt; };
     auto whole = [&](std::size_t i) {
-      return i < c.size() ? Whole<std::int64_t>(c[i]) : std::nullopt;
+      return i < c.size() ? IntegerOf<std::int64_t>(c[i]) : std::nullopt;
     };
     if (c.empty()) return std::nullopt;
     if (c[0] == "inputs" && number(1) && whole(2)) {

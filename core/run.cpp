@@ -10,30 +10,6 @@
 namespace heron {
 namespace {
 
-// A double as the 16 hexadecimal digits of its bits.
-std::string BitsOf(double value) {
-  std::uint64_t bits = BitCast<std::uint64_t>(value);
-  std::string digits(16, '0');
-  for (int i = 15; i >= 0; --i, bits >>= 4)
-    digits[static_cast<std::size_t>(i)] = "0123456789abcdef"[bits & 15];
-  return digits;
-}
-
-template <typename Integer>
-std::optional<Integer> IntegerOf(std::string_view text, int base = 10) {
-  Integer value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> DoubleOf(std::string_view digits) {
-  if (digits.size() != 16) return std::nullopt;
-  const std::optional<std::uint64_t> bits = IntegerOf<std::uint64_t>(digits, 16);
-  if (!bits) return std::nullopt;
-  return BitCast<double>(*bits);
-}
-
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   for (std::size_t start = 0;;) {
@@ -45,6 +21,21 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 }  // namespace
+
+std::string BitsOf(double value) {
+  std::uint64_t bits = BitCast<std::uint64_t>(value);
+  std::string digits(16, '0');
+  for (int i = 15; i >= 0; --i, bits >>= 4)
+    digits[static_cast<std::size_t>(i)] = "0123456789abcdef"[bits & 15];
+  return digits;
+}
+
+std::optional<double> DoubleOf(std::string_view digits) {
+  if (digits.size() != 16) return std::nullopt;
+  const std::optional<std::uint64_t> bits = IntegerOf<std::uint64_t>(digits, 16);
+  if (!bits) return std::nullopt;
+  return BitCast<double>(*bits);
+}
 
 RunOutcome ComputeOutcome(const ComputeInputs& inputs, HeronOptions options) {
   try {

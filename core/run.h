@@ -6,6 +6,7 @@
 // writes the results on the window's thread again. The worker is the
 // window's to supply: a thread (long_run.h), or a browser's worker.
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,19 @@ RunOutcome ComputeOutcome(const ComputeInputs& inputs, HeronOptions options);
 
 // The inputs and the outcome as text, for a worker that takes messages:
 // exact to the bit. Nothing for a text that is none of them.
+// A double exactly as text, the 16 hexadecimal digits of its bits, and back.
+std::string BitsOf(double value);
+std::optional<double> DoubleOf(std::string_view digits);
+
+// The whole number that all of `text` writes, in `base`.
+template <typename Integer>
+std::optional<Integer> IntegerOf(std::string_view text, int base = 10) {
+  Integer value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::string EncodeInputs(const ComputeInputs& inputs);
 std::optional<ComputeInputs> DecodeInputs(std::string_view text);
 std::string EncodeOutcome(const RunOutcome& outcome);

@@ -39,8 +39,7 @@ EM_JS(void, ReportLoops, (int loops), { postMessage({progress : loops}); });
 // clang-format on
 
 // The outcome's line, then the traced run for the lesson view.
-std::string TracedOutcome(const ComputeInputs& inputs, const HeronOptions& options) {
-  const TracedCompute traced = TraceCompute(inputs, options);
+std::string TracedOutcome(const TracedCompute& traced) {
   const RunOutcome outcome{traced.result, traced.fault.value_or(Fault::kStopped)};
   return EncodeOutcome(outcome) + "\n" + EncodeTracedCompute(traced);
 }
@@ -53,7 +52,7 @@ std::string ComputeInWorker(const std::string& inputs) {
     ReportLoops(loops);
     return true;
   };
-  return TracedOutcome(*decoded, options);
+  return TracedOutcome(TraceCompute(*decoded, options));
 }
 
 // A run where the page has no worker: on its own thread, so only as long as
@@ -65,9 +64,9 @@ std::string ComputeHere(const std::string& inputs) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   HeronOptions options;
   options.progress = [until](std::int32_t) { return std::chrono::steady_clock::now() < until; };
-  const std::string outcome = TracedOutcome(*decoded, options);
-  if (outcome.starts_with(EncodeOutcome({std::nullopt, Fault::kStopped}) + "\n")) return "";
-  return outcome;
+  const TracedCompute traced = TraceCompute(*decoded, options);
+  if (traced.fault == Fault::kStopped) return "";
+  return TracedOutcome(traced);
 }
 
 // The traced run of the last outcome, for the lesson view.
