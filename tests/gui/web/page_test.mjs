@@ -894,21 +894,23 @@ step("faults", async () => {
   await page.close();
   await new Promise((done) => own.close(done));
 
-  // A worker that dies after its first answer: the next run's silence ends
-  // in a box, and the run after it gets a new worker.
+  // A worker that falls silent after its first answer: the next run's
+  // silence ends in a box, and the run after it gets a new worker. (It stops
+  // listening rather than closing itself: WebKitGTK's web process has been
+  // seen to crash, under load, ending a worker that closed itself.)
   own = await variant({"worker.js": (text) => text.replace(
       "postMessage({outcome: heron.computeInWorker(event.data.inputs)});",
-      "postMessage({outcome: heron.computeInWorker(event.data.inputs)});\n  close();")});
+      "postMessage({outcome: heron.computeInWorker(event.data.inputs)});\n  onmessage = () => {};")});
   page = await open(site(own));
   await fill(page, "-2", "0");
   await key(page, "Enter");
-  if (await until(page, () => document.getElementById("progress"), "a long run before the worker dies")) {
+  if (await until(page, () => document.getElementById("progress"), "a long run before the worker falls silent")) {
     await key(page, "Escape");
     await until(page, () => !document.getElementById("progress"), "its cancel");
   }
   await fill(page, "2", "2");
   await key(page, "Enter");
-  await shows(page, "1,41", "3", "the first answer of a worker that then dies");
+  await shows(page, "1,41", "3", "the first answer of a worker that then falls silent");
   await fill(page, "9", "0");
   await key(page, "Enter");
   if (await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a silent worker", 20000)) {
