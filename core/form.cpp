@@ -73,6 +73,7 @@ void Form::compute() {
   run_negative_ = inputs.radicand < 0;
   const std::uint64_t number = ++run_number_;
   RunEvents events;
+  events.number = number;
   events.progress = [this, number](std::int32_t) {
     view_.post([this, number] { onProgress(number); });
   };

@@ -39,6 +39,9 @@ struct RunEvents {
   std::function<void(std::int32_t loops)> progress;
   std::function<void(const RunOutcome& outcome)> ended;
   std::function<void(std::string_view reason)> failed;
+  // The form's number of the run, for a worker elsewhere to carry with its
+  // reports.
+  std::uint64_t number = 0;
 };
 
 class RunWorker {

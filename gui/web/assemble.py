@@ -2,12 +2,14 @@
 """Assembles the page from its files and the module.
 
 usage: assemble.py --module heron-module.js --single-module heron-module-single.js
-                   --pages DIR --markup page-markup.html --icon heron.svg --font DejaVuSansCondensed.ttf
+                   --pages DIR --markup page-markup.html --style page-markup.css
+                   --pictures DIR --icon heron.svg --font DejaVuSansCondensed.ttf
                    --version V --out DIR
 
 Writes OUT/site/ (the files to put on any web server) and OUT/heron.html
 (one self-contained file: the module, the worker, the font and the pictures
-inlined, for file://). The font ships as a subset of the stand-in font of
+inlined, for file://). Both carry the window's markup, its style sheet and
+its pictures inline, so that it stands before the module arrives. The font ships as a subset of the stand-in font of
 the design, its Latin letters and the punctuation the program writes. One
 set of inputs gives the same bytes.
 """
@@ -19,11 +21,14 @@ import json
 import os
 import re
 import shutil
+import struct
+import zlib
 
 from fontTools import subset
 
 parser = argparse.ArgumentParser()
-for option in ("module", "single-module", "pages", "markup", "icon", "font", "version", "out"):
+for option in ("module", "single-module", "pages", "markup", "style", "pictures", "icon", "font", "version",
+               "out"):
     parser.add_argument(f"--{option}", required=True)
 args = parser.parse_args()
 
@@ -61,8 +66,7 @@ subsetter.populate(unicodes=characters)
 subsetter.subset(font)
 subset.save_font(font, os.path.join(site, "heron-sans.woff2"), options)
 
-for name in ("index.html", "page.js", "worker.js", "heron.css",
-             "manifest.webmanifest"):
+for name in ("index.html", "page.js", "worker.js", "manifest.webmanifest"):
     shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
 shutil.copyfile(args.module, os.path.join(site, "heron-module.js"))
 shutil.copyfile(os.path.splitext(args.module)[0] + ".wasm", os.path.join(site, "heron-module.wasm"))
@@ -84,15 +88,54 @@ def inline_script(text, **attributes):
     return f"<script{attributes}>\n{text}</script>\n"
 
 
-# The page: what it says before the module is there stands in its markup,
-# and the script that shows it inline, allowed by its hash.
+
+
+# The pictures, drawn by the design at each ratio of device pixels, as PNG.
+def png(rgba, size):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + rgba[y * size * 4:(y + 1) * size * 4] for y in range(size))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+# A picture of the window: the PNG for the device's pixels, chosen by the
+# page's resolution (the next one up, so that it is never enlarged), and
+# chosen again when the resolution changes.
+def picture(match):
+    name = match.group(1)
+    size = int(re.search(r'width="(\d+)"', match.group(0)).group(1))
+    ratios = (1, 2, 3, 4, 6)
+    urls = {ratio: "data:image/png;base64," + base64.b64encode(
+        png(read(os.path.join(args.pictures, f"{name}-{ratio}.rgba"), "rb"), size * ratio)).decode()
+            for ratio in ratios}
+    sources = "".join(f'<source media="(min-resolution: {below + 0.01:g}dppx)" srcset="{urls[ratio]}">'
+                      for below, ratio in reversed(list(zip(ratios, ratios[1:]))))
+    image = match.group(0).replace(f"@PICTURE:{name}@", f'src="{urls[1]}"')
+    return f"<picture>{sources}{image}</picture>"
+
+
+markup = re.sub(r'<img [^>]*@PICTURE:([a-z0-9-]+)@>', picture, read(args.markup))
+# Its inline scripts, allowed by their hashes.
+markup_scripts = [digest(text) for text in re.findall(r"<script>(.*?)</script>", markup, re.DOTALL)]
+
+# The page: the window and what the page says before the module is there
+# stand in its markup, their style inline, and the script that shows the
+# notes inline, each allowed by its hash.
 boot_text = read(os.path.join(args.pages, "boot.js"))
+styles = read(os.path.join(args.pages, "heron.css")) + read(args.style)
 template = read(os.path.join(args.pages, "heron.html"))
 template = template.replace("<!--@BOOT@-->\n", inline_script(boot_text))
-template = template.replace("<!--@MARKUP@-->\n", read(args.markup))
-site_page, count = re.subn(r"script-src 'self'", f"script-src 'self' {digest(chr(10) + boot_text)}", template)
+template = template.replace("<!--@MARKUP@-->\n", markup)
+site_page = template.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
+site_page, count = re.subn(r"script-src 'self'", " ".join([f"script-src 'self' {digest(chr(10) + boot_text)}"]
+                                                          + markup_scripts), site_page)
 if count != 1:
     raise SystemExit("heron.html has no script-src to extend")
+site_page, count = re.subn(r"style-src 'self'", f"style-src 'self' {digest(chr(10) + styles)}", site_page)
+if count != 1:
+    raise SystemExit("heron.html has no style-src to extend")
+site_page = site_page.replace("img-src 'self'", "img-src 'self' data:")
 write(os.path.join(site, "heron.html"), site_page)
 
 # The service worker keeps every file of the site, under a name that changes
@@ -113,7 +156,7 @@ def data_url(path, kind):
 
 
 page = template
-styles = read(os.path.join(args.pages, "heron.css")).replace(
+styles = styles.replace(
     'url("heron-sans.woff2")', f'url("{data_url(os.path.join(site, "heron-sans.woff2"), "font/woff2")}")')
 page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
 page = page.replace('href="heron.svg"', f'href="{data_url(args.icon, "image/svg+xml")}"')
@@ -135,7 +178,8 @@ page = page.replace("</body>", scripts + "</body>")
 # its worker.
 style_text = "\n" + styles
 policy = ("default-src 'none'; "
-          f"script-src {digest(chr(10) + boot_text)} {digest(chr(10) + module_text)} {digest(chr(10) + page_text)} 'wasm-unsafe-eval'; "
+          f"script-src {digest(chr(10) + boot_text)} {' '.join(markup_scripts)} {digest(chr(10) + module_text)} "
+          f"{digest(chr(10) + page_text)} 'wasm-unsafe-eval'; "
           f"worker-src blob:; connect-src data:; style-src {digest(style_text)}; font-src data:; "
           "img-src data:; "
           "base-uri 'none'; form-action 'none'")

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +25,7 @@
 #include "core/title.h"
 #include "platform/executable_path.h"
 #include "platform/user_number_format.h"
+#include "platform/web/number_samples.h"
 
 namespace heron {
 namespace {
@@ -75,17 +75,20 @@ std::optional<TracedCompute>& LastTraced() {
   return traced;
 }
 
-// A run in the page's worker. The page cannot wait for it; it reports what
-// the worker sends, and a cancel ends the worker, which the page replaces.
+// A run in the page's worker, under the form's number of it. The page cannot
+// wait for it; it reports what the worker sends, and a cancel ends the
+// worker, which the page replaces. The form has one run at a time.
 class WorkerRun : public RunWorker {
  public:
   WorkerRun(val page, const ComputeInputs& inputs, RunEvents events)
-      : page_(std::move(page)), number_(++last_number_), events_(std::move(events)) {
-    runs_[number_] = this;
+      : page_(std::move(page)),
+        number_(static_cast<double>(events.number)),
+        events_(std::move(events)) {
+    current_ = this;
     page_.call<void>("startRun", number_, EncodeInputs(inputs));
   }
   ~WorkerRun() override {
-    runs_.erase(number_);
+    if (current_ == this) current_ = nullptr;
     if (!ended_) page_.call<void>("cancelRun", number_);
   }
 
@@ -97,49 +100,49 @@ class WorkerRun : public RunWorker {
   }
 
   // How far the worker of run `number` got.
-  static void DeliverProgress(int number, int loops) {
-    const auto run = runs_.find(number);
-    if (run == runs_.end() || run->second->ended_) return;
-    WorkerRun& self = *run->second;
-    self.loops_ = loops;
-    if (self.events_.progress) self.events_.progress(self.loops_);
+  static void DeliverProgress(double number, int loops) {
+    WorkerRun* self = Running(number);
+    if (self == nullptr) return;
+    self->loops_ = loops;
+    if (self->events_.progress) self->events_.progress(self->loops_);
   }
 
   // What the worker of run `number` gave at its end: the outcome's line,
   // then the traced run.
-  static void Deliver(int number, const std::string& message) {
-    const auto run = runs_.find(number);
-    if (run == runs_.end() || run->second->ended_) return;
-    WorkerRun& self = *run->second;
-    self.ended_ = true;
+  static void Deliver(double number, const std::string& message) {
+    WorkerRun* self = Running(number);
+    if (self == nullptr) return;
+    self->ended_ = true;
     const std::size_t line = message.find('\n');
     LastTraced() = line == std::string::npos
                        ? std::nullopt
                        : DecodeTracedCompute(std::string_view(message).substr(line + 1));
     const std::optional<RunOutcome> outcome = DecodeOutcome(message.substr(0, line));
-    if (self.events_.ended) self.events_.ended(outcome.value_or(RunOutcome{}));
+    if (self->events_.ended) self->events_.ended(outcome.value_or(RunOutcome{}));
   }
 
   // What the page saw go wrong with the worker of run `number`: "error" or
   // "messageerror" from the worker, "silent" for one that stopped
   // answering, "unavailable" for a run too long without a worker.
-  static void Fail(int number, const std::string& how) {
-    const auto run = runs_.find(number);
-    if (run == runs_.end() || run->second->ended_) return;
-    WorkerRun& self = *run->second;
-    self.ended_ = true;
+  static void Fail(double number, const std::string& how) {
+    WorkerRun* self = Running(number);
+    if (self == nullptr) return;
+    self->ended_ = true;
     const std::string_view reason = how == "silent"        ? texts::kWorkerSilent
                                     : how == "unavailable" ? texts::kNoWorkerForLongRuns
                                                            : texts::kWorkerFailed;
-    if (self.events_.failed) self.events_.failed(reason);
+    if (self->events_.failed) self->events_.failed(reason);
   }
 
  private:
-  static inline int last_number_ = 0;
-  static inline std::map<int, WorkerRun*> runs_;
+  static WorkerRun* Running(double number) {
+    return current_ != nullptr && current_->number_ == number && !current_->ended_ ? current_
+                                                                                   : nullptr;
+  }
+  static inline WorkerRun* current_ = nullptr;
 
   val page_;
-  int number_;
+  double number_;  // exact in JavaScript's numbers
   RunEvents events_;
   std::int32_t loops_ = 0;
   bool ended_ = false;
@@ -299,7 +302,7 @@ class Window {
             [this](const ComputeInputs& inputs, RunEvents events) -> std::unique_ptr<RunWorker> {
               return std::make_unique<WorkerRun>(view_.page(), inputs, std::move(events));
             },
-            UserNumberFormat, LogPlainly) {
+            [this] { return format_; }, LogPlainly) {
     form_.focusChanged(std::nullopt);
     view_.afterOutcome([this] { showLesson(); });
   }
@@ -319,7 +322,19 @@ class Window {
     return answer;
   }
   void focusChanged(const std::string& focused) { form_.focusChanged(ButtonNamed(focused)); }
-  void settingsChanged() { form_.settingsChanged(); }
+  // The browser's number format, as its samples (see BrowserNumberSamples),
+  // read where its first use costs the window nothing; the page runs no
+  // command before it has given them.
+  void useNumberSamples(const std::string& samples) {
+    const std::size_t line = samples.find('\n');
+    format_ = NumberFormatFromSamples(samples.substr(0, line),
+                                      line == std::string::npos ? "" : samples.substr(line + 1));
+    form_.setNumberFormat(format_);
+  }
+  void settingsChanged() {
+    format_ = UserNumberFormat();
+    form_.settingsChanged();
+  }
   void cancelRun() { form_.cancelRun(); }
   void runPosted() { view_.runPosted(); }
   bool holdsInput() const { return form_.holdsInput(); }
@@ -360,6 +375,7 @@ class Window {
     view_.page().call<void>("showLesson", LessonValue(lesson_));
   }
 
+  NumberFormat format_;
   PageView view_;
   Form form_;
   Lesson lesson_;
@@ -472,23 +488,6 @@ val PanelPlacement(int width, int height, int left, int top, double scale) {
   return placement;
 }
 
-// A picture as the page draws it: its size and its RGBA bytes.
-val PictureValue(const Picture& picture) {
-  val value = val::object();
-  value.set("width", picture.width);
-  value.set("height", picture.height);
-  value.set("rgba", val(emscripten::typed_memory_view(picture.rgba.size(), picture.rgba.data()))
-                        .call<val>("slice"));
-  return value;
-}
-
-// A glyph drawn at `size` pixels, for the device's pixels of its design size.
-val Glyph(int glyph, bool enabled, int size) {
-  return PictureValue(GlyphPicture(static_cast<design::Glyph>(glyph), enabled, size));
-}
-
-val Icon(int size) { return PictureValue(ApplicationIconPicture(size)); }
-
 // A field entered so has its whole text selected: "keyboard", "activation"
 // or "mouse".
 bool SelectsAll(const std::string& reason) {
@@ -513,6 +512,7 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("key", &Window::key)
       .function("focusChanged", &Window::focusChanged)
       .function("settingsChanged", &Window::settingsChanged)
+      .function("useNumberSamples", &Window::useNumberSamples)
       .function("cancelRun", &Window::cancelRun)
       .function("runPosted", &Window::runPosted)
       .function("holdsInput", &Window::holdsInput)
@@ -525,8 +525,6 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("design", &Design);
   emscripten::function("placement", &Placement);
   emscripten::function("panelPlacement", &PanelPlacement);
-  emscripten::function("glyph", &Glyph);
-  emscripten::function("icon", &Icon);
   emscripten::function("boxKey", &BoxKeyOf);
   emscripten::function("selectsAll", &SelectsAll);
   emscripten::function("focusOnOpening", &FocusOnOpening);
@@ -535,4 +533,5 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("workerFailed", &WorkerRun::Fail);
   emscripten::function("computeHere", &ComputeHere);
   emscripten::function("computeInWorker", &ComputeInWorker);
+  emscripten::function("numberSamples", &BrowserNumberSamples);
 }

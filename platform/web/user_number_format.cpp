@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/web/number_samples.h"
+
 namespace heron {
 namespace {
 
@@ -13,11 +15,12 @@ namespace {
 // so; the program reads its separators and grouping from them. In Latin
 // digits, whatever digits the language uses, since the fields take those.
 // clang-format off: the body is JavaScript.
-EM_JS(char*, BrowserNumberSamples, (), {
+EM_JS(char*, ReadBrowserNumberSamples, (const char* language_text), {
   var decimal = "";
   var grouped = "";
   try {
-    var language = typeof navigator !== "undefined" ? navigator.language : undefined;
+    var language = UTF8ToString(language_text) ||
+                   (typeof navigator !== "undefined" ? navigator.language : undefined);
     var format = new Intl.NumberFormat(language, {numberingSystem : "latn"});
     format.formatToParts(1.5).forEach(function(part) {
       if (part.type === "decimal") decimal = part.value;
@@ -31,10 +34,15 @@ EM_JS(char*, BrowserNumberSamples, (), {
 
 }  // namespace
 
-NumberFormat UserNumberFormat() {
-  char* samples = BrowserNumberSamples();
-  const std::string text(samples);
+std::string BrowserNumberSamples(const std::string& language) {
+  char* samples = ReadBrowserNumberSamples(language.c_str());
+  std::string text(samples);
   std::free(samples);
+  return text;
+}
+
+NumberFormat UserNumberFormat() {
+  const std::string text = BrowserNumberSamples("");
   const std::size_t line = text.find('\n');
   return NumberFormatFromSamples(text.substr(0, line), text.substr(line + 1));
 }

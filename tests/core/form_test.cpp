@@ -357,11 +357,15 @@ TEST_F(FormTest, ACancelStopsTheRunAndLeavesEveryField) {
   EXPECT_EQ(view.text(Field::Edit1), "-2");
   EXPECT_EQ(view.text(Field::Edit3), "old root");
   EXPECT_EQ(view.text(Field::Edit4), "old count");
-  // The next command starts afresh.
+  // The next command starts afresh, under a number of its own, which a
+  // worker elsewhere carries with its reports.
   next_outcome_at_once = Result(1, 1);
   Fill("1", "1");
   form.press(Button::BitBtn2);
   EXPECT_EQ(view.text(Field::Edit3), "1");
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_NE(started[0]->events.number, 0u);
+  EXPECT_NE(started[1]->events.number, started[0]->events.number);
 }
 
 TEST_F(FormTest, ARunThatFailsShowsItsErrorAndWritesNothing) {

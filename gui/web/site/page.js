@@ -53,102 +53,19 @@ document.documentElement.dataset.starting = "true";
   };
   const px = (value) => `${value}px`;
 
-  // A picture of the module's as a canvas of `size` CSS pixels, drawn by
-  // the module for the device's pixels, so that it stays sharp at any zoom;
-  // drawn again when the ratio of the two changes.
-  const painters = [];
-  const canvasOf = (draw, size, className) => {
-    const canvas = element("canvas", {class: className, "aria-hidden": "true"});
-    const paint = () => {
-      const picture = draw(Math.max(size, Math.round(size * devicePixelRatio)));
-      canvas.width = picture.width;
-      canvas.height = picture.height;
-      const image = new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height);
-      canvas.getContext("2d").putImageData(image, 0, 0);
-    };
-    paint();
-    painters.push(paint);
-    return canvas;
-  };
-  const followRatio = () => {
-    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
-      for (const paint of painters) paint();
-      followRatio();
-    }, {once: true});
-  };
-  followRatio();
-
-  // The window: a frame with its title bar, and the client area with the
-  // controls at their places.
-  document.title = design.caption;
-  const form = element("div", {id: "Form1", class: "window", role: "application",
-                               "aria-label": design.caption});
-  const iconOf = (pixels) => heron.icon(pixels);
-  const icon = canvasOf(iconOf, 16, "icon");
-  const minimise = element("button", {class: "box minimise", title: words.minimise,
-                                      "aria-label": words.minimise, tabindex: "-1"});
-  const maximise = element("button", {class: "box maximise", title: words.maximise,
-                                      "aria-label": words.maximise, tabindex: "-1"});
-  const closeBox = element("button", {class: "box close", title: words.close,
-                                      "aria-label": words.close, tabindex: "-1"});
-  const titleBar = element("div", {class: "title-bar"}, icon,
-                           element("h1", {class: "caption", text: design.caption}),
-                           minimise, maximise, closeBox);
-  const extent = element("div", {class: "extent", style: {width: px(design.extentWidth),
-                                                          height: px(design.extentHeight)}});
-  const client = element("div", {class: "client", style: {background: design.colour}}, extent);
-  form.append(titleBar, client);
-  for (const edge of ["n", "e", "s", "w", "ne", "se", "sw", "nw"]) {
-    form.append(element("div", {class: `edge ${edge}`, "data-edge": edge}));
-  }
-
-  const controls = new Map();
-  const tabStops = [];
-  for (const control of design.controls) {
-    const place = {left: px(control.left), top: px(control.top)};
-    const font = control.font === "W" ? design.windowFont : design.labelFont;
-    let made;
-    if (control.kind === "label") {
-      made = element("span", {class: "label", style: {...place, fontSize: px(font)},
-                              text: control.before});
-    } else if (control.kind === "edit") {
-      // The text keyboard: no number pad has the minus sign and the "E" that
-      // both fields take; Enter reads "go", for it computes.
-      made = element("input", {type: "text", class: "edit", "aria-label": control.accessibleName,
-                               autocomplete: "off", spellcheck: "false", inputmode: "text",
-                               enterkeyhint: "go", autocapitalize: "off",
-                               style: {...place, width: px(control.width),
-                                       height: px(control.height), fontSize: px(font)}});
-    } else {
-      const caption = element("span", {class: "caption-text"}, control.before,
-                              element("u", {text: control.mnemonic}), control.after);
-      made = element("button", {class: "button", "aria-keyshortcuts": control.shortcut,
-                                style: {...place, width: px(control.width),
-                                        height: px(control.height), fontSize: px(font)}},
-                     canvasOf((pixels) => heron.glyph(control.glyph, true, pixels),
-                              design.glyphSize, "glyph"), caption);
-      made.style.gap = px(design.glyphSpacing);
-    }
-    made.id = control.name;
-    made.dataset.control = control.name;
-    if (control.tabOrder >= 0) tabStops[control.tabOrder] = made;
-    controls.set(control.name, made);
-    extent.append(made);
-  }
-  // Tab is the page's own business below: the browser's order stays out.
-  for (const stop of tabStops) stop.tabIndex = -1;
-
-  const taskbar = element("div", {id: "taskbar", hidden: ""});
-  const restoreButton = element("button", {class: "task"}, canvasOf(iconOf, 16, "icon"),
-                                element("span", {text: design.title}));
-  taskbar.append(restoreButton);
-  const ended = element("div", {id: "ended", hidden: "", role: "status"},
-                        element("p", {text: words.ended}),
-                        element("button", {id: "start-again", text: words.startAgain}));
-  // What a screen reader says once a result shows; the focus stays put.
-  const announcement = element("div", {id: "announcement", class: "spoken", role: "status",
-                                       "aria-live": "polite"});
-  document.body.append(element("main", {}, form, taskbar, ended, announcement));
+  // The window stands in the page's markup, written from the same design:
+  // the module attaches to it.
+  const byId = (id) => document.getElementById(id);
+  const form = byId("Form1");
+  const titleBar = form.querySelector(".title-bar");
+  const [minimise, maximise, closeBox] = ["minimise", "maximise", "close"].map(
+      (kind) => titleBar.querySelector(`.box.${kind}`));
+  const controls = new Map(design.controls.map((control) => [control.name, byId(control.name)]));
+  const taskbar = byId("taskbar");
+  const restoreButton = taskbar.querySelector(".task");
+  restoreButton.querySelector("span").textContent = design.title;
+  const ended = byId("ended");
+  const announcement = byId("announcement");
 
   // The window's place: the design's, when the page is large enough; on a
   // smaller one, such as a phone's, the window and its boxes scaled down to
@@ -168,48 +85,13 @@ document.documentElement.dataset.starting = "true";
 
   // The lesson view: beside the window or below it, as the module places it.
   const lessonWords = heron.lessonWords();
-  const svgElement = (tag, attributes = {}) => {
-    const made = document.createElementNS("http://www.w3.org/2000/svg", tag);
-    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
-    return made;
-  };
-  const lessonBody = element("tbody");
-  const lessonTable = element("table", {id: "lesson-table"},
-                              element("caption", {text: lessonWords.caption}),
-                              element("thead", {}, element("tr", {}, ...lessonWords.columns.map(
-                                  (column) => element("th", {scope: "col", text: column})),
-                                                           element("th", {class: "own", scope: "col",
-                                                                          text: lessonWords.own}))),
-                              lessonBody);
-  const pictureTitle = svgElement("title", {id: "lesson-picture-title"});
-  const rectangle = svgElement("rect", {id: "lesson-rect", x: "4", y: "4", class: "sides"});
-  const square = svgElement("rect", {id: "lesson-square", x: "4", y: "4", class: "root"});
-  const cutMark = svgElement("path", {id: "lesson-cut", class: "cut"});
-  const picture = svgElement("svg", {id: "lesson-picture", role: "img", width: "248", height: "248",
-                                     viewBox: "0 0 248 248", "aria-labelledby": "lesson-picture-title"});
-  picture.append(pictureTitle, square, rectangle, cutMark);
-  const pictureNote = element("p", {id: "lesson-picture-note", class: "note"});
-  const explanation = element("p", {id: "lesson-explanation"});
-  const explanationBox = element("div", {id: "lesson-why", hidden: ""},
-                                 element("h3", {text: lessonWords.why}), explanation);
-  const bound = element("p", {id: "lesson-bound"});
-  const steps = element("ol", {id: "lesson-steps"});
-  const lessonSaid = element("p", {id: "lesson-said", class: "spoken", role: "status"});
-  const copyButton = element("button", {id: "lesson-copy", type: "button", text: lessonWords.copy});
-  const csvLink = element("a", {id: "lesson-csv", download: lessonWords.csvName, text: lessonWords.csv});
-  const printButton = element("button", {id: "lesson-print", type: "button", text: lessonWords.print});
-  const linkButton = element("button", {id: "lesson-link", type: "button", text: lessonWords.link});
-  const emptyNote = element("p", {id: "lesson-empty", text: lessonWords.empty});
-  const lessonFilled = element("div", {id: "lesson-filled", hidden: ""},
-                               element("div", {class: "lesson-scroll"}, lessonTable), bound, steps,
-                               element("figure", {}, picture,
-                                       element("figcaption", {text: lessonWords.picture}), pictureNote),
-                               element("div", {class: "lesson-actions"}, copyButton, csvLink,
-                                       printButton));
-  const lessonPanel = element("section", {id: "rechenweg", "aria-labelledby": "rechenweg-heading"},
-                              element("h2", {id: "rechenweg-heading", text: lessonWords.heading}),
-                              emptyNote, lessonFilled, explanationBox,
-                              element("div", {class: "lesson-actions"}, linkButton), lessonSaid);
+  const lessonPanel = byId("rechenweg");
+  const lessonBody = lessonPanel.querySelector("tbody");
+  const [pictureTitle, rectangle, square, cutMark, pictureNote, explanation, explanationBox, bound,
+         steps, lessonSaid, copyButton, csvLink, printButton, linkButton, emptyNote, lessonFilled] = [
+    "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-cut", "lesson-picture-note",
+    "lesson-explanation", "lesson-why", "lesson-bound", "lesson-steps", "lesson-said", "lesson-copy",
+    "lesson-csv", "lesson-print", "lesson-link", "lesson-empty", "lesson-filled"].map(byId);
   const placePanel = (scale) => {
     const at = heron.panelPlacement(document.documentElement.clientWidth,
                                     document.documentElement.clientHeight,
@@ -374,6 +256,8 @@ document.documentElement.dataset.starting = "true";
   const workerUrl = moduleText === undefined ? "worker.js" : URL.createObjectURL(
       new Blob([moduleText, "\n", workerText], {type: "text/javascript"}));
   const silence = 8000;  // a worker that says nothing this long during a run has stopped
+  const formatWait = 1000;  // after which the page reads the number format itself
+  let formatKnown = false;
   let worker = null;
   let workerRun = 0;
   let workerInputs = "";
@@ -407,6 +291,7 @@ document.documentElement.dataset.starting = "true";
     worker?.terminate();
     worker = null;
     workerRun = 0;
+    knowFormat();
     if (number) report(() => heron.workerFailed(number, how));
   };
   const makeWorker = () => {
@@ -415,9 +300,14 @@ document.documentElement.dataset.starting = "true";
     } catch {
       worker = null;
       noWorker = true;
+      knowFormat();
       return;
     }
     worker.onmessage = (event) => {
+      if (event.data.samples !== undefined) {
+        knowFormat(event.data.samples);
+        return;
+      }
       const number = workerRun;
       if (!number) return;
       if (event.data.progress !== undefined) {
@@ -435,6 +325,7 @@ document.documentElement.dataset.starting = "true";
       // page has no worker, and a run already sent computes here.
       if (!(event instanceof ErrorEvent) || !event.message) {
         noWorker = true;
+        knowFormat();
         const [number, inputs] = [workerRun, workerInputs];
         clearTimeout(watchdog);
         worker = null;
@@ -445,7 +336,9 @@ document.documentElement.dataset.starting = "true";
       failWorker("error");
     };
     worker.onmessageerror = () => failWorker("messageerror");
-    if (compiled) worker.postMessage({compiled});
+    worker.postMessage({start: true, compiled, language: navigator.language});
+    // A worker slow to start does not hold up the format for long.
+    setTimeout(() => knowFormat(), formatWait);
   };
   // After the first frame, so that the window shows first; a run before
   // then makes it at once.
@@ -622,6 +515,10 @@ document.documentElement.dataset.starting = "true";
   const release = () => {
     while (held.length > 0 && !window_.holdsInput() && form.isConnected) {
       const input = held.shift();
+      if (input.element) {
+        if (!modal) input.element.click();
+        continue;
+      }
       if (input.click) {
         if (!modal) controls.get(input.click).click();
         continue;
@@ -683,7 +580,10 @@ document.documentElement.dataset.starting = "true";
   });
 
   // The browser's language may change: the form reads its format again.
-  addEventListener("languagechange", () => window_.settingsChanged());
+  addEventListener("languagechange", () => {
+    knowFormat();
+    window_.settingsChanged();
+  });
 
   // Moving by the title bar, resizing by the frame, maximising and
   // minimising.
@@ -749,18 +649,33 @@ document.documentElement.dataset.starting = "true";
     focusControl(heron.focusOnOpening(lastFocused), "activation");
   });
 
-  // Ready: the first activation focuses the first control in tab order.
-  focusControl(heron.focusOnOpening(""), "activation");
+  // Attached: the focus stays where the page's markup put it, or the first
+  // activation focuses the first control in tab order.
+  const focusedFirst = nameOf(document.activeElement);
+  if (controls.has(focusedFirst)) {
+    lastFocused = focusedFirst;
+    window_.focusChanged(isButton(focusedFirst) ? focusedFirst : "");
+  } else {
+    focusControl(heron.focusOnOpening(""), "activation");
+  }
   document.getElementById("loading")?.remove();
-  document.body.append(lessonPanel);
   // A link's example: its texts into the fields, computed.
   const presetFromLink = () => {
-    if (location.hash) window_.preset(location.hash);
+    if (location.hash && formatKnown) window_.preset(location.hash);
   };
   addEventListener("hashchange", presetFromLink);
-  presetFromLink();
-  document.documentElement.dataset.ready = "true";
-  document.documentElement.dataset.readyAt = String(performance.now());
+  // Ready once the number format is known, from the worker or read here:
+  // what was pressed meanwhile follows, in order, and a link's example.
+  function knowFormat(samples) {
+    if (formatKnown) return;
+    formatKnown = true;
+    window_.useNumberSamples(samples ?? heron.numberSamples(""));
+    held.push(...(window.heronEarly?.() ?? []));
+    release();
+    presetFromLink();
+    document.documentElement.dataset.ready = "true";
+    document.documentElement.dataset.readyAt = String(performance.now());
+  }
 
   // Once the page has been here, it opens without a network too.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {

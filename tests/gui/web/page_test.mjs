@@ -663,6 +663,18 @@ const inView = (page, selector) => page.$eval(selector, (e) => {
   return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
 });
 
+// How many pixels across a picture of the window is drawn with: the width
+// of the PNG the browser chose for the device's pixels.
+const drawnWidth = (page, selector) => page.$eval(selector, (image) => {
+  const png = atob(image.currentSrc.split(",")[1].slice(0, 32));
+  return [16, 17, 18, 19].reduce((width, at) => width * 256 + png.charCodeAt(at), 0);
+});
+// Waits, a few seconds at most, for a test in node to hold.
+const waitFor = async (test, timeout = 5000) => {
+  const end = Date.now() + timeout;
+  while (Date.now() < end && !(await test())) await settle(20);
+};
+
 // On a phone the whole window fits the width, and taps work on it.
 step("phone", async () => {
   const page = await open(site(server));
@@ -673,8 +685,7 @@ step("phone", async () => {
         "no scrolling across at 360 by 740");
   equal(await inView(page, "#Form1"), true, "the whole window in view");
   // Its pictures drawn for the device's pixels.
-  equal(await page.evaluate(() => [document.querySelector("#BitBtn2 .glyph").width,
-                                   document.querySelector("#Form1 .icon").width]), [54, 48],
+  equal([await drawnWidth(page, "#BitBtn2 .glyph"), await drawnWidth(page, "#Form1 .icon")], [54, 48],
         "the pictures' backing at a device pixel ratio of 3");
   await fill(page, "2", "2");
   await tap(page, "#BitBtn2");
@@ -700,8 +711,9 @@ step("reflow", async () => {
   const page = await open(site(server));
   // As the browser's zoom makes it, with the page open.
   await page.setViewport({width: 320, height: 256, deviceScaleFactor: 4});
-  await until(page, () => document.querySelector("#BitBtn2 .glyph").width === 72,
-              "the glyphs drawn again for a device pixel ratio of 4");
+  await until(page, () => devicePixelRatio === 4, "a device pixel ratio of 4");
+  await waitFor(async () => (await drawnWidth(page, "#BitBtn2 .glyph")) === 72);
+  equal(await drawnWidth(page, "#BitBtn2 .glyph"), 72, "the glyphs drawn for a device pixel ratio of 4");
   for (const placed of layout) {
     const selector = `#${placed.name}`;
     await page.$eval(selector, (e) => e.scrollIntoView({block: "nearest", inline: "nearest"}));
@@ -792,7 +804,7 @@ step("projector", async () => {
     await page.reload();
     await page.waitForSelector("html[data-ready]", {timeout: 20000});
     equal([await inView(page, "#Form1"),
-           await page.$eval("#BitBtn2 .glyph", (e) => e.width)], [true, 18 * ratio],
+           await drawnWidth(page, "#BitBtn2 .glyph")], [true, 18 * ratio],
           `the window whole and sharp at ${width} by ${height}, ${ratio} pixels to the CSS pixel`);
     await page.close();
   }
@@ -998,6 +1010,47 @@ step("load faults", async () => {
     const inFrame = document.querySelector("iframe").contentDocument;
     return [inFrame.getElementById("loading"), Boolean(inFrame.getElementById("Edit1"))];
   }), [null, true], "no note once the window stands, and the window");
+  await page.close();
+  await stop(slow);
+});
+// The window stands before the module: its first field has the focus and
+// takes what is typed at once; other keys wait for the module, and an Enter
+// typed at once still computes, with nothing typed lost. In a frame, whose
+// loading some drivers would otherwise wait for.
+step("before the module", async () => {
+  const slow = await serve();
+  slow.slow = {"heron-module.wasm": Date.now() + 12000};
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  await page.goto(site(slow).replace("heron.html", "LICENSE.txt"));
+  await page.evaluate((url) => {
+    const frame = document.createElement("iframe");
+    frame.style = "position: fixed; inset: 0; width: 100%; height: 100%; border: 0";
+    frame.src = url;
+    document.body.append(frame);
+  }, site(slow));
+  await until(page, () => document.querySelector("iframe").contentDocument?.activeElement?.id === "Edit1",
+              "the first field focused before the module", 10000);
+  await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
+  await page.keyboard.type("2");
+  await until(page, () => document.querySelector("iframe").contentDocument.getElementById("Edit1").value === "2",
+              "a digit taken at once");
+  await key(page, "Tab");
+  await page.keyboard.type("2");
+  await key(page, "Enter");
+  equal(await page.evaluate(() => {
+    const frame = document.querySelector("iframe").contentDocument;
+    return [frame.getElementById("Edit1").value, frame.getElementById("Edit2").value,
+            Boolean(frame.documentElement.dataset.ready)];
+  }), ["2", "", false], "what follows a Tab waits for the module");
+  // (The frame's number format is the browser's own.)
+  await until(page, () => /^1[,.]41$/.test(document.querySelector("iframe").contentDocument.getElementById("Edit3").value),
+              "an Enter typed at once computes once the module is there", 20000);
+  equal(await page.evaluate(() => {
+    const frame = document.querySelector("iframe").contentDocument;
+    return ["Edit1", "Edit2", "Edit4"].map((id) => frame.getElementById(id).value)
+      .concat(frame.activeElement.id);
+  }), ["2", "2", "3", "Edit2"], "nothing typed lost, the focus where the Tab put it");
   await page.close();
   await stop(slow);
 });
