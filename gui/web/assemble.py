@@ -66,8 +66,13 @@ subsetter.populate(unicodes=characters)
 subsetter.subset(font)
 subset.save_font(font, os.path.join(site, "heron-sans.woff2"), options)
 
-for name in ("index.html", "page.js", "worker.js", "manifest.webmanifest"):
+for name in ("index.html", "worker.js", "manifest.webmanifest"):
     shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
+# The page's script: its rooms, each of one job, joined; they share one
+# state object that the binding, last, makes.
+page_text = "".join(read(os.path.join(args.pages, name))
+                    for name in ("page-frame.js", "page-boxes.js", "page-lesson.js", "page.js"))
+write(os.path.join(site, "page.js"), page_text)
 shutil.copyfile(args.module, os.path.join(site, "heron-module.js"))
 shutil.copyfile(os.path.splitext(args.module)[0] + ".wasm", os.path.join(site, "heron-module.wasm"))
 shutil.copyfile(args.icon, os.path.join(site, "heron.svg"))
@@ -165,7 +170,6 @@ page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
 page = page.replace('<script src="heron-module.js" defer></script>\n', "")
 page = page.replace('<script src="page.js" defer></script>\n', "")
 module_text = read(args.single_module)
-page_text = read(os.path.join(args.pages, "page.js"))
 scripts = (inline_script(module_text, id="heron-module")
            + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
                            id="heron-worker")

@@ -54,164 +54,37 @@ document.documentElement.dataset.starting = "true";
   const px = (value) => `${value}px`;
 
   // The window stands in the page's markup, written from the same design:
-  // the module attaches to it.
+  // the module attaches to it. What the page's rooms (the frame, the boxes,
+  // the lesson view and this binding) share, they share here.
   const byId = (id) => document.getElementById(id);
   const form = byId("Form1");
-  const titleBar = form.querySelector(".title-bar");
-  const [minimise, maximise, closeBox] = ["minimise", "maximise", "close"].map(
-      (kind) => titleBar.querySelector(`.box.${kind}`));
   const controls = new Map(design.controls.map((control) => [control.name, byId(control.name)]));
-  const taskbar = byId("taskbar");
-  const restoreButton = taskbar.querySelector(".task");
-  restoreButton.querySelector("span").textContent = design.title;
-  const ended = byId("ended");
+  const state = {
+    heron, design, words, form, controls, element, px, byId,
+    stage: document.querySelector("main"),
+    taskbar: byId("taskbar"),
+    scale: 1,            // the window's, as the frame placed it
+    window: null,        // the module's form, once made
+    modal: null,         // the open box: {box, before}
+    lastFocused: "",     // the control that last had the focus
+    focusControl: (name, reason) => {
+      const target = controls.get(name);
+      if (!target) return;
+      target.focus({preventScroll: false});
+      if (target.tagName === "INPUT" && heron.selectsAll(reason)) target.select();
+    },
+  };
+  const {focusControl} = state;
   const announcement = byId("announcement");
+  heronFrame(state);
+  const lesson = heronLesson(state);
+  state.placePanel = lesson.placePanel;
+  const boxes = heronBoxes(state);
+  state.endProgram = boxes.endProgram;
 
-  // The window's place: the design's, when the page is large enough; on a
-  // smaller one, such as a phone's, the window and its boxes scaled down to
-  // fit, so far as the module says.
-  const stage = document.querySelector("main");
-  const place = () => {
-    const placed = heron.placement(document.documentElement.clientWidth,
-                                   document.documentElement.clientHeight);
-    stage.style.setProperty("--scale", String(placed.scale));
-    return placed;
-  };
-  const placed = place();
-  form.style.left = px(placed.left);
-  form.style.top = px(placed.top);
-  form.style.width = px(design.width);
-  form.style.height = px(design.height);
-
-  // The lesson view: beside the window or below it, as the module places it.
-  const lessonWords = heron.lessonWords();
-  const lessonPanel = byId("rechenweg");
-  const lessonBody = lessonPanel.querySelector("tbody");
-  const [pictureTitle, rectangle, square, cutMark, pictureNote, explanation, explanationBox, bound,
-         steps, lessonSaid, copyButton, csvLink, printButton, linkButton, emptyNote, lessonFilled] = [
-    "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-cut", "lesson-picture-note",
-    "lesson-explanation", "lesson-why", "lesson-bound", "lesson-steps", "lesson-said", "lesson-copy",
-    "lesson-csv", "lesson-print", "lesson-link", "lesson-empty", "lesson-filled"].map(byId);
-  const placePanel = (scale) => {
-    const at = heron.panelPlacement(document.documentElement.clientWidth,
-                                    document.documentElement.clientHeight,
-                                    parseFloat(form.style.left), parseFloat(form.style.top), scale);
-    lessonPanel.style.setProperty("--panel-left", px(at.left));
-    lessonPanel.style.left = px(at.left);
-    lessonPanel.style.top = px(at.top);
-    lessonPanel.classList.toggle("below", !at.beside);
-  };
-  placePanel(placed.scale);
-  addEventListener("resize", () => {
-    const now = place();
-    if (now.scale < 1) {
-      form.style.left = px(0);
-      form.style.top = px(0);
-    }
-    placePanel(now.scale);
-  });
-
-  // A row's rectangle, to scale, the square of the true root dashed; a side
-  // more than a thousand times the other is drawn cut, with a mark.
-  let lessonRows = [];
-  let lessonRoot = null;
-  let selectedRow = -1;
-  const drawRow = (index) => {
-    const row = lessonRows[index];
-    const across = Math.abs(row.xValue);
-    const down = Math.abs(row.yValue);
-    const longest = Math.max(across, down, lessonRoot ?? 0) || 1;
-    const full = 240;
-    const cut = Math.min(across, down) > 0 && Math.max(across, down) / Math.min(across, down) > 1000;
-    const scale = cut ? full / Math.max(across, down) : full / longest;
-    let width = across * scale;
-    let height = down * scale;
-    if (cut) {
-      // The long side at full length, the short one at a thousandth of it.
-      width = across >= down ? full : full / 1000;
-      height = across >= down ? full / 1000 : full;
-    }
-    rectangle.setAttribute("width", String(Math.max(width, 0.5)));
-    rectangle.setAttribute("height", String(Math.max(height, 0.5)));
-    rectangle.dataset.ratio = String(down === 0 ? 0 : across / down);
-    cutMark.setAttribute("d", cut ? (across >= down ? "M 118 0 l 6 12 M 126 0 l 6 12"
-                                                    : "M 0 118 l 12 6 M 0 126 l 12 6") : "");
-    const side = lessonRoot !== null && !cut ? lessonRoot * scale : 0;
-    square.setAttribute("width", String(side));
-    square.setAttribute("height", String(side));
-    square.hidden = side === 0;
-    pictureTitle.textContent = row.picture;
-    pictureNote.textContent = cut ? lessonWords.cut : "";
-  };
-  const selectRow = (index, focus) => {
-    const rows = [...lessonBody.querySelectorAll("tr[data-row]")];
-    if (index < 0 || index >= rows.length) return;
-    for (const [each, tr] of rows.entries()) {
-      tr.tabIndex = each === index ? 0 : -1;
-      if (each === index) tr.setAttribute("aria-current", "true");
-      else tr.removeAttribute("aria-current");
-    }
-    selectedRow = index;
-    drawRow(index);
-    if (focus) rows[index].focus();
-  };
-  lessonBody.addEventListener("click", (event) => {
-    const tr = event.target.closest("tr[data-row]");
-    if (tr) selectRow(Number(tr.dataset.row), true);
-  });
-  lessonBody.addEventListener("keydown", (event) => {
-    const moves = {ArrowDown: 1, ArrowUp: -1, Home: -Infinity, End: Infinity, PageDown: 10, PageUp: -10};
-    if (!(event.key in moves)) return;
-    event.preventDefault();
-    const last = lessonRows.length - 1;
-    selectRow(Math.max(0, Math.min(last, selectedRow + moves[event.key])), true);
-  });
-  const showLesson = (lesson) => {
-    lessonRows = lesson.rows;
-    lessonRoot = lesson.root;
-    const made = [];
-    for (const [index, row] of lesson.rows.entries()) {
-      const tr = element("tr", {"data-row": String(index), tabindex: "-1"},
-                         element("th", {scope: "row", text: String(row.loop)}),
-                         ...[row.x, row.y, row.difference, row.digits].map((text) => element("td", {text})),
-                         element("td", {class: "own"}));
-      made.push(tr);
-      if (lesson.leftOut && index + 1 === lesson.leftOutAfter) {
-        made.push(element("tr", {class: "left-out"}, element("td", {colspan: "6", text: lesson.leftOut})));
-      }
-    }
-    lessonBody.replaceChildren(...made);
-    bound.textContent = lesson.bound;
-    steps.replaceChildren(...lesson.steps.map((step) => element("li", {text: step})));
-    emptyNote.hidden = lesson.rows.length > 0;
-    lessonFilled.hidden = lesson.rows.length === 0;
-    explanation.textContent = lesson.explanation;
-    explanationBox.hidden = lesson.explanation === "";
-    csvLink.href = window_.lessonCsvLink();
-    if (lesson.rows.length > 0) selectRow(lesson.rows.length - 1, false);
-  };
-  const copyText = async (text) => {
-    try {
-      await navigator.clipboard.writeText(text);
-      lessonSaid.textContent = lessonWords.copied;
-    } catch {
-      lessonSaid.textContent = "";
-    }
-  };
-  copyButton.addEventListener("click", () => copyText(window_.lessonText()));
-  printButton.addEventListener("click", () => print());
-  linkButton.addEventListener("click", () => copyText(location.href.split("#")[0] + window_.presetFragment()));
-
-  // Which control has the focus, and the last one that had it.
+  // Which control has the focus.
   const nameOf = (target) => target?.dataset?.control ?? "";
   const isButton = (name) => controls.get(name)?.tagName === "BUTTON";
-  let lastFocused = "";
-  const focusControl = (name, reason) => {
-    const target = controls.get(name);
-    if (!target) return;
-    target.focus({preventScroll: false});
-    if (target.tagName === "INPUT" && heron.selectsAll(reason)) target.select();
-  };
 
   const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
     : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD"));
@@ -222,17 +95,13 @@ document.documentElement.dataset.starting = "true";
     // U+FFFD, as Qt's conversion makes it, and no other character is lost.
     text: (name) => wellFormed(controls.get(name).value),
     setText: (name, text) => { controls.get(name).value = text; },
-    close: () => endProgram(),
-    showError: (text, shown) => showError(text, shown),
-    openProgress: (text, value) => openProgress(text, value),
-    updateProgress: (text, value) => {
-      if (!progressBox) return;
-      progressText.textContent = text;
-      progressBar.setAttribute("aria-valuetext", value);
-    },
+    close: () => boxes.endProgram(),
+    showError: (text, shown) => boxes.showError(text, shown),
+    openProgress: (text, value) => boxes.openProgress(text, value),
+    updateProgress: (text, value) => boxes.updateProgress(text, value),
     announce: (sentence) => { announcement.textContent = sentence; },
-    showLesson: (lesson) => showLesson(lesson),
-    closeProgress: () => closeProgress(),
+    showLesson: (shown) => lesson.showLesson(shown),
+    closeProgress: () => boxes.closeProgress(),
     showDefaultButton: (name) => {
       for (const [each, control] of controls) {
         if (control.tagName === "BUTTON") control.classList.toggle("default", each === name);
@@ -370,92 +239,8 @@ document.documentElement.dataset.starting = "true";
     makeWorker();
   };
 
-  // Modal boxes: while one is open the window takes no input, and the
-  // focus comes back afterwards.
-  let modal = null;
-  const openModal = (box, focus) => {
-    modal = {box, before: document.activeElement};
-    form.inert = true;
-    taskbar.inert = true;
-    stage.append(box);
-    focus.focus();
-  };
-  const closeModal = () => {
-    if (!modal) return;
-    const {box, before} = modal;
-    modal = null;
-    box.remove();
-    form.inert = false;
-    taskbar.inert = false;
-    if (before && before !== document.body) before.focus();
-  };
-
-  // The error box: captioned with the title, the stop icon, the message as
-  // it fits the box, one OK button. It lays out only that; Ctrl+C copies the
-  // whole text, also of a shortened one, as the desktop's boxes do.
-  const showError = (text, shown) => {
-    const ok = element("button", {class: "ok", text: words.ok});
-    const message = element("p", {id: "error-text", class: "message", text: shown});
-    const body = element("div", {class: "body"},
-                         element("div", {class: "stop", "aria-hidden": "true"}), message);
-    const box = element("div", {id: "error", class: "dialog", role: "alertdialog",
-                                "aria-modal": "true", "aria-labelledby": "error-caption",
-                                "aria-describedby": "error-text"},
-                        element("div", {class: "dialog-title"},
-                                element("span", {id: "error-caption", text: design.title})),
-                        body);
-    box.addEventListener("copy", (event) => {
-      if (String(getSelection()) !== "") return;  // what is selected, as selected
-      event.clipboardData.setData("text/plain", text);
-      event.preventDefault();
-    });
-    box.append(element("div", {class: "buttons"}, ok));
-    ok.addEventListener("click", closeModal);
-    openModal(box, ok);
-  };
-
-  let progressBox = null;
-  let progressText = null;
-  let progressBar = null;
-  const openProgress = (text, value) => {
-    progressText = element("p", {id: "progress-text", class: "message", text});
-    progressBar = element("progress", {"aria-label": design.title, "aria-valuetext": value});
-    const cancel = element("button", {class: "cancel", text: words.cancel});
-    const closer = element("button", {class: "box close", title: words.close,
-                                      "aria-label": words.close, tabindex: "-1"});
-    progressBox = element("div", {id: "progress", class: "dialog", role: "dialog",
-                                  "aria-modal": "true", "aria-labelledby": "progress-caption",
-                                  "aria-describedby": "progress-text"},
-                          element("div", {class: "dialog-title"},
-                                  element("span", {id: "progress-caption", text: design.title}),
-                                  closer),
-                          progressText, progressBar,
-                          element("div", {class: "buttons"}, cancel));
-    for (const control of [cancel, closer]) {
-      control.addEventListener("click", () => window_.cancelRun());
-    }
-    openModal(progressBox, cancel);
-  };
-  const closeProgress = () => {
-    if (!progressBox) return;
-    progressBox = null;
-    progressText = null;
-    progressBar = null;
-    closeModal();
-  };
-
-  // The end: the window goes, and the page says so and offers a new start.
-  const endProgram = () => {
-    closeModal();
-    form.remove();
-    taskbar.remove();
-    ended.hidden = false;
-    document.getElementById("start-again").focus();
-    window.close();
-  };
-  document.getElementById("start-again").addEventListener("click", () => location.reload());
-
   const window_ = new heron.Window(page);
+  state.window = window_;
 
   // Clicks: a button is pressed and keeps the focus.
   for (const [name, control] of controls) {
@@ -469,7 +254,6 @@ document.documentElement.dataset.starting = "true";
       window_.press(name);
     });
   }
-  closeBox.addEventListener("click", () => endProgram());
 
   // Keys: the module's rules decide, in the window and in its boxes.
   let swallowKeyUp = "";
@@ -479,12 +263,12 @@ document.documentElement.dataset.starting = "true";
     swallowKeyUp = event.key;
   };
   const boxKey = (event) => {
-    const {box} = modal;
+    const {box} = state.modal;
     const onButton = event.target.matches("button, summary");
-    const does = heron.boxKey(box === progressBox ? "progress" : "error", event, onButton);
+    const does = heron.boxKey(boxes.isProgress(box) ? "progress" : "error", event, onButton);
     if (does === "passOn") return;
     taken(event);
-    const button = box.querySelector(box === progressBox ? ".cancel" : ".ok");
+    const button = box.querySelector(boxes.isProgress(box) ? ".cancel" : ".ok");
     if (does === "pressFocused") {
       event.target.click();
     } else if (does === "pressDefault" || does === "pressCancel") {
@@ -498,7 +282,7 @@ document.documentElement.dataset.starting = "true";
     }
   };
   const onKey = (event) => {
-    if (modal) {
+    if (state.modal) {
       boxKey(event);
       return true;
     }
@@ -516,16 +300,16 @@ document.documentElement.dataset.starting = "true";
     while (held.length > 0 && !window_.holdsInput() && form.isConnected) {
       const input = held.shift();
       if (input.element) {
-        if (!modal) input.element.click();
+        if (!state.modal) input.element.click();
         continue;
       }
       if (input.click) {
-        if (!modal) controls.get(input.click).click();
+        if (!state.modal) controls.get(input.click).click();
         continue;
       }
       const target = document.activeElement ?? document.body;
       const event = {...input, target, preventDefault() {}, stopPropagation() {}};
-      if (onKey(event) || modal) continue;
+      if (onKey(event) || state.modal) continue;
       const typed = input.key.length === 1 && !input.ctrlKey && !input.altKey && !input.metaKey;
       if (typed && target.tagName === "INPUT") {
         target.setRangeText(input.key, target.selectionStart, target.selectionEnd, "end");
@@ -560,7 +344,7 @@ document.documentElement.dataset.starting = "true";
   addEventListener("focusin", (event) => {
     const name = nameOf(event.target);
     if (!controls.has(name)) return;
-    lastFocused = name;
+    state.lastFocused = name;
     window_.focusChanged(isButton(name) ? name : "");
   });
   addEventListener("focusout", (event) => {
@@ -569,9 +353,9 @@ document.documentElement.dataset.starting = "true";
     }
   });
   const activate = () => {
-    if (modal || !form.isConnected || form.hidden) return;
+    if (state.modal || !form.isConnected || form.hidden) return;
     if (!controls.has(nameOf(document.activeElement))) {
-      focusControl(heron.focusOnOpening(lastFocused), "activation");
+      focusControl(heron.focusOnOpening(state.lastFocused), "activation");
     }
   };
   addEventListener("focus", activate);
@@ -585,75 +369,11 @@ document.documentElement.dataset.starting = "true";
     window_.settingsChanged();
   });
 
-  // Moving by the title bar, resizing by the frame, maximising and
-  // minimising.
-  let maximised = false;
-  const drag = (event, move) => {
-    event.preventDefault();
-    const start = {x: event.clientX, y: event.clientY, left: form.offsetLeft, top: form.offsetTop,
-                   width: form.offsetWidth, height: form.offsetHeight};
-    // The window moves with the pointer, also where it is scaled.
-    const scale = Number(stage.style.getPropertyValue("--scale")) || 1;
-    const moving = (e) => move((e.clientX - start.x) / scale, (e.clientY - start.y) / scale, start);
-    const done = () => {
-      removeEventListener("pointermove", moving);
-      removeEventListener("pointerup", done);
-    };
-    addEventListener("pointermove", moving);
-    addEventListener("pointerup", done);
-  };
-  titleBar.addEventListener("pointerdown", (event) => {
-    if (maximised || event.target.closest("button") || event.button !== 0) return;
-    drag(event, (dx, dy, start) => {
-      form.style.left = px(start.left + dx);
-      form.style.top = px(Math.max(0, start.top + dy));
-    });
-  });
-  const smallest = {width: 120, height: 60};
-  form.addEventListener("pointerdown", (event) => {
-    const edge = event.target.dataset?.edge;
-    if (!edge || maximised || event.button !== 0) return;
-    drag(event, (dx, dy, start) => {
-      if (edge.includes("e")) form.style.width = px(Math.max(smallest.width, start.width + dx));
-      if (edge.includes("s")) form.style.height = px(Math.max(smallest.height, start.height + dy));
-      if (edge.includes("w")) {
-        const width = Math.max(smallest.width, start.width - dx);
-        form.style.left = px(start.left + start.width - width);
-        form.style.width = px(width);
-      }
-      if (edge.includes("n")) {
-        const height = Math.max(smallest.height, start.height - dy);
-        form.style.top = px(start.top + start.height - height);
-        form.style.height = px(height);
-      }
-    });
-  });
-  const toggleMaximised = () => {
-    maximised = !maximised;
-    form.classList.toggle("maximised", maximised);
-    maximise.title = maximised ? words.restore : words.maximise;
-    maximise.setAttribute("aria-label", maximise.title);
-  };
-  maximise.addEventListener("click", toggleMaximised);
-  titleBar.addEventListener("dblclick", (event) => {
-    if (!event.target.closest("button")) toggleMaximised();
-  });
-  minimise.addEventListener("click", () => {
-    form.hidden = true;
-    taskbar.hidden = false;
-    restoreButton.focus();
-  });
-  restoreButton.addEventListener("click", () => {
-    taskbar.hidden = true;
-    form.hidden = false;
-    focusControl(heron.focusOnOpening(lastFocused), "activation");
-  });
-
   // Attached: the focus stays where the page's markup put it, or the first
   // activation focuses the first control in tab order.
   const focusedFirst = nameOf(document.activeElement);
   if (controls.has(focusedFirst)) {
-    lastFocused = focusedFirst;
+    state.lastFocused = focusedFirst;
     window_.focusChanged(isButton(focusedFirst) ? focusedFirst : "");
   } else {
     focusControl(heron.focusOnOpening(""), "activation");
