@@ -3,8 +3,10 @@
 // field, in headless Chromium and Firefox ESR, each visit a first one:
 //   accepted  from navigation start until the focused field takes a key,
 //             keys being sent all along;
-//   computed  until "2", Tab, "2", Enter gives "1,41" in Edit3 (the one
-//             field's page: until it shows "2").
+//   computed  until "2", Tab, "2", Enter gives its root at 2 places in Edit3
+//             (the one field's page: until it shows "2"). Every "2" sent
+//             before the field took one may still arrive, so the radicand
+//             may be 22 or 222.
 // The site over http and the single file from file://, ROUNDS interleaved
 // visits of each; the browser runs on the processors BROWSER_CPUS.
 //
@@ -42,7 +44,7 @@ const watch = () => {
     if (event.target.value?.includes("2")) window.acceptedAt ??= performance.now();
   }, true);
   const look = () => {
-    if (document.getElementById("Edit3")?.value === "1,41") window.computedAt ??= performance.now();
+    if (/^\d+,\d\d$/.test(document.getElementById("Edit3")?.value ?? "")) window.computedAt ??= performance.now();
     else requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
