@@ -81,6 +81,43 @@ std::string GlyphName(design::Glyph glyph) {
   return "glyph-" + std::to_string(static_cast<int>(glyph));
 }
 
+// The keys the form may take in its window, as the page names them, for the
+// page to hold until the module is there to decide: "Enter", "Escape",
+// "Space", "Tab" and "Alt+Letter" for a letter with Alt.
+std::string FormKeys() {
+  std::string names;
+  for (const heron::KeyRule& rule : heron::kKeyRules) {
+    if (rule.effect == heron::KeyEffect::kPassOn ||
+        (rule.places & static_cast<std::uint8_t>(heron::KeyPlace::kWindow)) == 0) {
+      continue;
+    }
+    std::string name;
+    switch (rule.key) {
+      case heron::Key::kEnter:
+        name = "Enter";
+        break;
+      case heron::Key::kEscape:
+        name = "Escape";
+        break;
+      case heron::Key::kSpace:
+        name = "Space";
+        break;
+      case heron::Key::kTab:
+        name = "Tab";
+        break;
+      case heron::Key::kLetter:
+        name = rule.held == heron::Held::kAlt ? "Alt+Letter" : "Letter";
+        break;
+      case heron::Key::kOther:
+        continue;
+    }
+    if ((" " + names + " ").find(" " + name + " ") == std::string::npos) {
+      names += (names.empty() ? "" : " ") + name;
+    }
+  }
+  return names;
+}
+
 void WriteWindow(std::ostream& out, std::ostream& style) {
   const std::string caption = Escaped(design::kCaption);
   const auto box = [](std::string_view kind, std::string_view words) {
@@ -88,10 +125,10 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
            "\" aria-label=\"" + Escaped(words) + "\" tabindex=\"-1\"></button>";
   };
   out << "<main>\n<div id=\"Form1\" class=\"window\" role=\"application\" aria-label=\"" << caption
-      << "\">\n<div class=\"title-bar\">" << ImageOf("icon", 16, "icon") << "<h1 class=\"caption\">"
-      << caption << "</h1>" << box("minimise", texts::kMinimise)
-      << box("maximise", texts::kMaximise) << box("close", texts::kClose)
-      << "</div>\n<div class=\"client\"><div class=\"extent\">\n";
+      << "\" data-form-keys=\"" << FormKeys() << "\">\n<div class=\"title-bar\">"
+      << ImageOf("icon", 16, "icon") << "<h1 class=\"caption\">" << caption << "</h1>"
+      << box("minimise", texts::kMinimise) << box("maximise", texts::kMaximise)
+      << box("close", texts::kClose) << "</div>\n<div class=\"client\"><div class=\"extent\">\n";
   const design::Colour colour = design::kWindowColour;
   style << "#Form1 { left: " << Px(design::kPosition.x) << "; top: " << Px(design::kPosition.y)
         << "; width: " << Px(design::kOuterSize.width)

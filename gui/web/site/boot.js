@@ -26,16 +26,24 @@
   window.heronLoadFailed = fail;
 
   // Until the module has attached to the window and knows the number
-  // format: what is typed into the field that has the focus goes in at once;
-  // any other key, a click on a button and everything after them wait, in
-  // order, for the module, which takes them (and so ends this).
+  // format: what is typed or edited in the field that has the focus goes in
+  // at once; a key that the form may take (the window's markup names them),
+  // a click on a button and everything after them wait, in order, for the
+  // module, which takes them (and so ends this).
   const early = [];
   let taken = false;
   const waits = () => !taken && !root.dataset.failed;
+  const formMayTake = (event) => {
+    const names = document.getElementById("Form1")?.dataset.formKeys?.split(" ");
+    if (!names) return true;
+    const name = event.key === " " ? "Space" : event.code === "Tab" ? "Tab" : event.key;
+    const letter = /^Key[A-Z]$/.test(event.code);
+    return names.includes(name) || (letter && names.includes("Letter")) ||
+           (letter && event.altKey && names.includes("Alt+Letter"));
+  };
   addEventListener("keydown", (event) => {
     if (!waits() || event.isComposing || event.keyCode === 229) return;
-    const typed = event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey;
-    if (early.length === 0 && typed && event.target instanceof HTMLInputElement) return;
+    if (early.length === 0 && !formMayTake(event)) return;
     event.preventDefault();
     event.stopImmediatePropagation();
     const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;

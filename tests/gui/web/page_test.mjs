@@ -1014,7 +1014,8 @@ step("load faults", async () => {
   await stop(slow);
 });
 // The window stands before the module: its first field has the focus and
-// takes what is typed at once; other keys wait for the module, and an Enter
+// takes what is typed and edited at once; keys the form may take, and all
+// after them, wait for the module, and an Enter
 // typed at once still computes, with nothing typed lost. In a frame, whose
 // loading some drivers would otherwise wait for.
 step("before the module", async () => {
@@ -1032,9 +1033,10 @@ step("before the module", async () => {
   await until(page, () => document.querySelector("iframe").contentDocument?.activeElement?.id === "Edit1",
               "the first field focused before the module", 10000);
   await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
-  await page.keyboard.type("2");
+  await page.keyboard.type("23");
+  await key(page, "Backspace");
   await until(page, () => document.querySelector("iframe").contentDocument.getElementById("Edit1").value === "2",
-              "a digit taken at once");
+              "digits and Backspace taken at once");
   await key(page, "Tab");
   await page.keyboard.type("2");
   await key(page, "Enter");

@@ -11,7 +11,8 @@ import {setTimeout as sleep} from "node:timers/promises";
 import {Builder, Key} from "selenium-webdriver";
 
 const keys = {Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, Shift: Key.SHIFT,
-              Control: Key.CONTROL, Alt: Key.ALT, " ": " ", ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP};
+              Control: Key.CONTROL, Alt: Key.ALT, " ": " ", ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP,
+              Backspace: Key.BACK_SPACE};
 const keyOf = (name) => keys[name] ?? (name.startsWith("Key") ? name.slice(3).toLowerCase() : name);
 
 // A function of the suite's, run in the page with its arguments; what it
