@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the page from its files and the module.
 
-usage: assemble.py --module heron-module.js --single-module heron-module-single.js
+usage: assemble.py --module heron-module.js
                    --pages DIR --markup page-markup.html --style page-markup.css
                    --pictures DIR --icon heron.svg --font DejaVuSansCondensed.ttf
                    --version V --out DIR
@@ -27,7 +27,7 @@ import zlib
 from fontTools import subset
 
 parser = argparse.ArgumentParser()
-for option in ("module", "single-module", "pages", "markup", "style", "pictures", "icon", "font", "version",
+for option in ("module", "pages", "markup", "style", "pictures", "icon", "font", "version",
                "out"):
     parser.add_argument(f"--{option}", required=True)
 args = parser.parse_args()
@@ -169,8 +169,10 @@ page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
 page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
 page = page.replace('<script src="heron-module.js" defer></script>\n', "")
 page = page.replace('<script src="page.js" defer></script>\n', "")
-module_text = read(args.single_module)
+module_text = read(args.module)
+wasm_text = base64.b64encode(read(os.path.splitext(args.module)[0] + ".wasm", "rb")).decode()
 scripts = (inline_script(module_text, id="heron-module")
+           + inline_script(wasm_text + "\n", type="text/plain", id="heron-wasm")
            + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
                            id="heron-worker")
            + inline_script(page_text))

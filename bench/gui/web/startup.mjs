@@ -3,10 +3,8 @@
 // field, in headless Chromium and Firefox ESR, each visit a first one:
 //   accepted  from navigation start until the focused field takes a key,
 //             keys being sent all along;
-//   computed  until "2", Tab, "2", Enter gives its root at 2 places in Edit3
-//             (the one field's page: until it shows "2"). Every "2" sent
-//             before the field took one may still arrive, so the radicand
-//             may be 22 or 222.
+//   computed  until "2", Tab, "2", Enter gives "1,41" in Edit3 (the one
+//             field's page: until it shows "2").
 // The site over http and the single file from file://, ROUNDS interleaved
 // visits of each; the browser runs on the processors BROWSER_CPUS.
 //
@@ -44,7 +42,7 @@ const watch = () => {
     if (event.target.value?.includes("2")) window.acceptedAt ??= performance.now();
   }, true);
   const look = () => {
-    if (/^\d+,\d\d$/.test(document.getElementById("Edit3")?.value ?? "")) window.computedAt ??= performance.now();
+    if (document.getElementById("Edit3")?.value === "1,41") window.computedAt ??= performance.now();
     else requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
@@ -63,6 +61,13 @@ const visit = async (browser, url, floor) => {
   }
   let computed = null;
   if (!floor) {
+    // Every "2" sent before the field took one may arrive: the field is
+    // set to one "2", as a user would correct it.
+    await page.keyboard.press("End");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Home");
+    await page.keyboard.up("Shift");
+    await page.keyboard.press("2");
     await page.keyboard.press("Tab");
     await page.keyboard.press("2");
     await page.keyboard.press("Enter");

@@ -9,32 +9,32 @@
 const loadFailed = (cause, detail) => window.heronLoadFailed?.(cause, detail);
 document.documentElement.dataset.starting = "true";
 (async () => {
-  // The module and the worker's script: inlined in the single file, whose
-  // worker is made of their texts, or loaded beside the page from a server.
+  // The module, its WebAssembly and the worker's script: inlined in the
+  // single file, whose worker is made of their texts, or loaded beside the
+  // page from a server.
   const moduleText = document.getElementById("heron-module")?.textContent;
+  const wasmText = document.getElementById("heron-wasm")?.textContent;
   const workerText = document.getElementById("heron-worker")?.textContent;
   if (typeof WebAssembly !== "object") return loadFailed("webassembly");
   if (typeof window.createHeron !== "function") return loadFailed("file", "heron-module.js");
-  // From a server the page compiles the WebAssembly once, while it arrives,
-  // and hands the compiled module to its worker too; the single file's
-  // module brings its own.
+  // The page compiles the WebAssembly once, from the server while it
+  // arrives, and hands the compiled module to its worker too.
   let compiled = null;
   let heron;
   try {
-    if (moduleText === undefined) {
-      const response = await fetch("heron-module.wasm");
-      if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
-      const copy = response.clone();  // for a server that gives it another type
-      compiled = await WebAssembly.compileStreaming(response)
-        .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
-    }
+    const wasm = wasmText === undefined ? "heron-module.wasm" : `data:application/wasm;base64,${wasmText.trim()}`;
+    const response = await fetch(wasm);
+    if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
+    const copy = response.clone();  // for a server that gives it another type
+    compiled = await WebAssembly.compileStreaming(response)
+      .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
     let failStart;
     const startFails = new Promise((_, reject) => { failStart = reject; });
     const instantiateWasm = (imports, receive) => {
       WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), failStart);
       return {};
     };
-    heron = await Promise.race([window.createHeron(compiled ? {instantiateWasm} : {}), startFails]);
+    heron = await Promise.race([window.createHeron({instantiateWasm}), startFails]);
   } catch (error) {
     return loadFailed("module", String(error?.message ?? error));
   }

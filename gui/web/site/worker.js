@@ -4,17 +4,16 @@
 // its loops on the way. Once started it reads the browser's number format
 // for the page, whose window its first use would hold up.
 "use strict";
-// The page's compiled module comes first where it has one; else the worker
-// compiles its own.
+// The page's compiled WebAssembly comes with the first message.
 if (typeof createHeron === "undefined") importScripts("heron-module.js");
 let heronReady = null;
-const start = (compiled, language = "") => {
-  heronReady = createHeron(compiled ? {
+const start = (compiled, language) => {
+  heronReady = createHeron({
     instantiateWasm: (imports, receive) => {
       WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
       return {};
     },
-  } : {});
+  });
   heronReady.then((heron) => postMessage({samples: heron.numberSamples(language)}));
 };
 onmessage = async (event) => {
@@ -22,7 +21,6 @@ onmessage = async (event) => {
     if (!heronReady) start(event.data.compiled, event.data.language);
     return;
   }
-  if (!heronReady) start(null);
   const heron = await heronReady;
   postMessage({outcome: heron.computeInWorker(event.data.inputs)});
 };
