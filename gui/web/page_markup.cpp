@@ -269,11 +269,12 @@ int main(int argc, char** argv) {
   std::ofstream style(argv[2]);
   WriteLoadNotes(out);
   WriteWindow(out, style);
-  WriteLesson(out);
-  // The focus at once in the control a first activation gives it; keys
-  // typed before the module is there wait for it (see boot.js).
+  // The focus at once in the control a first activation gives it, as soon
+  // as the window is there; keys the form may take wait for the module
+  // (see boot.js).
   out << "<script>\ndocument.getElementById(\""
       << design::DesignOf(heron::FocusOnActivation(std::nullopt)).name
       << "\").focus();\n</script>\n";
+  WriteLesson(out);
   return written && out && style ? 0 : 1;
 }

@@ -33,9 +33,11 @@
   const early = [];
   let taken = false;
   const waits = () => !taken && !root.dataset.failed;
+  // (Before the window's markup is there, a key meets no window, as on any
+  // page still arriving.)
   const formMayTake = (event) => {
     const names = document.getElementById("Form1")?.dataset.formKeys?.split(" ");
-    if (!names) return true;
+    if (!names) return false;
     const name = event.key === " " ? "Space" : event.code === "Tab" ? "Tab" : event.key;
     const letter = /^Key[A-Z]$/.test(event.code);
     return names.includes(name) || (letter && names.includes("Letter")) ||
