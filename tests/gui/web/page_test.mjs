@@ -936,6 +936,24 @@ step("faults", async () => {
   await new Promise((done) => own.close(done));
 });
 
+// The page in a frame filling a page of its own server, which holds the
+// module's WebAssembly back for `ms` (a frame, since some drivers would wait
+// for the page's loading).
+const openSlowly = async (ms) => {
+  const slow = await serve();
+  slow.slow = {"heron-module.wasm": Date.now() + ms};
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  await page.goto(site(slow).replace("heron.html", "LICENSE.txt"));
+  await page.evaluate((url) => {
+    const frame = document.createElement("iframe");
+    frame.style = "position: fixed; inset: 0; width: 100%; height: 100%; border: 0";
+    frame.src = url;
+    document.body.append(frame);
+  }, site(slow));
+  return {page, slow};
+};
+
 // A page whose module cannot be had or cannot start says so in its markup,
 // with the cause and what to do; it is never blank. A slow module has a
 // note that the page is loading until the window stands.
@@ -984,19 +1002,8 @@ step("load faults", async () => {
   }
 
   // A module that is slow to come: the page says it is loading, then the
-  // window stands and works. In a frame, whose loading some drivers would
-  // otherwise wait for.
-  const slow = await serve();
-  slow.slow = {[wasm]: Date.now() + 8000};
-  const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 768});
-  await page.goto(site(slow).replace("heron.html", "LICENSE.txt"));
-  await page.evaluate((url) => {
-    const frame = document.createElement("iframe");
-    frame.style = "position: fixed; inset: 0; width: 100%; height: 100%; border: 0";
-    frame.src = url;
-    document.body.append(frame);
-  }, site(slow));
+  // window stands and works.
+  const {page, slow} = await openSlowly(8000);
   await settle(1500);
   equal(await page.evaluate(() => {
     const inFrame = document.querySelector("iframe").contentDocument;
@@ -1015,21 +1022,10 @@ step("load faults", async () => {
 });
 // The window stands before the module: its first field has the focus and
 // takes what is typed and edited at once; keys the form may take, and all
-// after them, wait for the module, and an Enter
-// typed at once still computes, with nothing typed lost. In a frame, whose
-// loading some drivers would otherwise wait for.
+// after them, wait for the module, and an Enter typed at once still
+// computes, with nothing typed lost.
 step("before the module", async () => {
-  const slow = await serve();
-  slow.slow = {"heron-module.wasm": Date.now() + 12000};
-  const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 768});
-  await page.goto(site(slow).replace("heron.html", "LICENSE.txt"));
-  await page.evaluate((url) => {
-    const frame = document.createElement("iframe");
-    frame.style = "position: fixed; inset: 0; width: 100%; height: 100%; border: 0";
-    frame.src = url;
-    document.body.append(frame);
-  }, site(slow));
+  const {page, slow} = await openSlowly(12000);
   await until(page, () => document.querySelector("iframe").contentDocument?.activeElement?.id === "Edit1",
               "the first field focused before the module", 10000);
   await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
