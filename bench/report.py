@@ -157,6 +157,12 @@ def sections(path):
 measures = sections(os.path.join(HERE, "measures.txt"))
 reasons = sections(os.path.join(HERE, "beyond-bar.txt"))
 
+
+# A page's figure has one reason for both browsers and both ways of opening.
+def reason_of(name):
+    return reasons.get(name) or reasons.get(re.sub(r"_(chromium|firefox)(_file)?$", "", name),
+                                            "not explained yet: a regression to look into.")
+
 cpus = sorted({cpu for values in per_cpu.values() for cpu in values})
 header = "| ratio | value | bar | " + " | ".join(f"cpu {c}" for c in cpus) + " | what is measured |"
 rule = "|---|---|---|" + "---|" * len(cpus) + "---|"
@@ -168,7 +174,7 @@ beyond = [name for name, value in ratios.items() if value > bars[name]]
 if beyond:
     beyond_text = "Beyond its bar in the recorded run:\n\n" + "\n".join(
         f"- `{name}` ({ratios[name]:.3f} against {bars[name]}): "
-        f"{reasons.get(name, 'not explained yet: a regression to look into.')}" for name in beyond)
+        f"{reason_of(name)}" for name in beyond)
 else:
     beyond_text = "Every ratio of the recorded run is within its bar."
 

@@ -65,8 +65,6 @@ using StartRun =
 // takes it.
 RunOutcome ComputeOutcome(const ComputeInputs& inputs, HeronOptions options);
 
-// The inputs and the outcome as text, for a worker that takes messages:
-// exact to the bit. Nothing for a text that is none of them.
 // A double exactly as text, the 16 hexadecimal digits of its bits, and back.
 std::string BitsOf(double value);
 std::optional<double> DoubleOf(std::string_view digits);
@@ -80,6 +78,8 @@ std::optional<Integer> IntegerOf(std::string_view text, int base = 10) {
   return value;
 }
 
+// The inputs and the outcome as text, for a worker that takes messages:
+// exact to the bit. Nothing for a text that is none of them.
 std::string EncodeInputs(const ComputeInputs& inputs);
 std::optional<ComputeInputs> DecodeInputs(std::string_view text);
 std::string EncodeOutcome(const RunOutcome& outcome);

@@ -326,9 +326,7 @@ class Window {
   // read where its first use costs the window nothing; the page runs no
   // command before it has given them.
   void useNumberSamples(const std::string& samples) {
-    const std::size_t line = samples.find('\n');
-    format_ = NumberFormatFromSamples(samples.substr(0, line),
-                                      line == std::string::npos ? "" : samples.substr(line + 1));
+    format_ = NumberFormatOfSamples(samples);
     form_.setNumberFormat(format_);
   }
   void settingsChanged() {

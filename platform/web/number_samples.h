@@ -6,6 +6,9 @@
 // nothing, in its worker, and hand them to the form.
 
 #include <string>
+#include <string_view>
+
+#include "core/number_format.h"
 
 namespace heron {
 
@@ -13,5 +16,8 @@ namespace heron {
 // where empty) writes in 1.5, a newline, and 1234567890 written with its
 // grouping; in Latin digits. A worker is told the language of its page.
 std::string BrowserNumberSamples(const std::string& language);
+
+// The number format those samples show.
+NumberFormat NumberFormatOfSamples(std::string_view samples);
 
 }  // namespace heron

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -41,10 +42,12 @@ std::string BrowserNumberSamples(const std::string& language) {
   return text;
 }
 
-NumberFormat UserNumberFormat() {
-  const std::string text = BrowserNumberSamples("");
-  const std::size_t line = text.find('\n');
-  return NumberFormatFromSamples(text.substr(0, line), text.substr(line + 1));
+NumberFormat NumberFormatOfSamples(std::string_view samples) {
+  const std::size_t line = std::min(samples.find('\n'), samples.size());
+  return NumberFormatFromSamples(samples.substr(0, line),
+                                 samples.substr(std::min(line + 1, samples.size())));
 }
+
+NumberFormat UserNumberFormat() { return NumberFormatOfSamples(BrowserNumberSamples("")); }
 
 }  // namespace heron

@@ -24,8 +24,6 @@ const heronFrame = (state) => {
   const placed = place();
   form.style.left = px(placed.left);
   form.style.top = px(placed.top);
-  form.style.width = px(design.width);
-  form.style.height = px(design.height);
 
   state.scale = placed.scale;
   addEventListener("resize", () => {
