@@ -25,7 +25,6 @@
 #include "core/title.h"
 #include "platform/executable_path.h"
 #include "platform/user_number_format.h"
-#include "platform/web/number_samples.h"
 
 namespace heron {
 namespace {
@@ -55,13 +54,13 @@ std::string ComputeInWorker(const std::string& inputs) {
   return TracedOutcome(TraceCompute(*decoded, options));
 }
 
-// A run where the page has no worker: on its own thread, so only as long as
-// the page may stand still, about a quarter of a second. The outcome as
-// text, or nothing for a run that takes longer.
-std::string ComputeHere(const std::string& inputs) {
+// A run on the page's own thread, where it has no worker or its worker is
+// still starting: only as long as the page may stand still, `milliseconds`.
+// The outcome as text, or nothing for a run that takes longer.
+std::string ComputeHere(const std::string& inputs, int milliseconds) {
   const std::optional<ComputeInputs> decoded = DecodeInputs(inputs);
   if (!decoded) return EncodeOutcome({std::nullopt, Fault::kStopped});
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   HeronOptions options;
   options.progress = [until](std::int32_t) { return std::chrono::steady_clock::now() < until; };
   const TracedCompute traced = TraceCompute(*decoded, options);
@@ -322,11 +321,10 @@ class Window {
     return answer;
   }
   void focusChanged(const std::string& focused) { form_.focusChanged(ButtonNamed(focused)); }
-  // The browser's number format, as its samples (see BrowserNumberSamples),
-  // read where its first use costs the window nothing; the page runs no
-  // command before it has given them.
-  void useNumberSamples(const std::string& samples) {
-    format_ = NumberFormatOfSamples(samples);
+  // The browser's number format: its first read costs the page a moment, so
+  // the page asks for it once the window shows; it runs no command before.
+  void readNumberFormat() {
+    format_ = UserNumberFormat();
     form_.setNumberFormat(format_);
   }
   void settingsChanged() {
@@ -510,7 +508,7 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("key", &Window::key)
       .function("focusChanged", &Window::focusChanged)
       .function("settingsChanged", &Window::settingsChanged)
-      .function("useNumberSamples", &Window::useNumberSamples)
+      .function("readNumberFormat", &Window::readNumberFormat)
       .function("cancelRun", &Window::cancelRun)
       .function("runPosted", &Window::runPosted)
       .function("holdsInput", &Window::holdsInput)
@@ -531,5 +529,4 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("workerFailed", &WorkerRun::Fail);
   emscripten::function("computeHere", &ComputeHere);
   emscripten::function("computeInWorker", &ComputeInWorker);
-  emscripten::function("numberSamples", &BrowserNumberSamples);
 }

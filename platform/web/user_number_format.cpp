@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-
-#include "platform/web/number_samples.h"
+#include <string_view>
 
 namespace heron {
 namespace {
@@ -16,12 +15,11 @@ namespace {
 // so; the program reads its separators and grouping from them. In Latin
 // digits, whatever digits the language uses, since the fields take those.
 // clang-format off: the body is JavaScript.
-EM_JS(char*, ReadBrowserNumberSamples, (const char* language_text), {
+EM_JS(char*, ReadBrowserNumberSamples, (), {
   var decimal = "";
   var grouped = "";
   try {
-    var language = UTF8ToString(language_text) ||
-                   (typeof navigator !== "undefined" ? navigator.language : undefined);
+    var language = typeof navigator !== "undefined" ? navigator.language : undefined;
     var format = new Intl.NumberFormat(language, {numberingSystem : "latn"});
     format.formatToParts(1.5).forEach(function(part) {
       if (part.type === "decimal") decimal = part.value;
@@ -35,19 +33,14 @@ EM_JS(char*, ReadBrowserNumberSamples, (const char* language_text), {
 
 }  // namespace
 
-std::string BrowserNumberSamples(const std::string& language) {
-  char* samples = ReadBrowserNumberSamples(language.c_str());
-  std::string text(samples);
-  std::free(samples);
-  return text;
-}
-
-NumberFormat NumberFormatOfSamples(std::string_view samples) {
+NumberFormat UserNumberFormat() {
+  char* written = ReadBrowserNumberSamples();
+  const std::string text(written);
+  std::free(written);
+  const std::string_view samples(text);
   const std::size_t line = std::min(samples.find('\n'), samples.size());
   return NumberFormatFromSamples(samples.substr(0, line),
                                  samples.substr(std::min(line + 1, samples.size())));
 }
-
-NumberFormat UserNumberFormat() { return NumberFormatOfSamples(BrowserNumberSamples("")); }
 
 }  // namespace heron

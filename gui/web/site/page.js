@@ -21,6 +21,140 @@ document.documentElement.dataset.starting = "true";
   // arrives, and hands the compiled module to its worker too.
   let compiled = null;
   let heron;
+  let compiledNow;
+  const moduleCompiled = new Promise((resolve, reject) => { compiledNow = {resolve, reject}; });
+  moduleCompiled.catch(() => {});
+  // The worker: the module's own instance, from the same text, ready for the
+  // next run; a cancel ends it and starts another. A worker that fails, or
+  // that falls silent, ends its run in an error box, and the next run gets a
+  // new one. Where the browser gives the page none, or its script cannot be
+  // loaded, short runs compute here; so do they while it is starting.
+  const workerUrl = moduleText === undefined ? "worker.js" : URL.createObjectURL(
+      new Blob([moduleText, "\n", workerText], {type: "text/javascript"}));
+  const silence = 8000;  // a worker that says nothing this long during a run has stopped
+  let worker = null;
+  let workerRun = 0;
+  let workerInputs = "";
+  let watchdog = 0;
+  let noWorker = false;
+  let workerReady = false;
+  const alone = 250;     // how long a run may hold the page where there is no worker
+  const starting = 50;   // and while the worker starts, before it goes there
+  const listen = () => {
+    clearTimeout(watchdog);
+    if (workerRun) watchdog = setTimeout(() => failWorker("silent"), silence);
+  };
+  let delivering = false;
+  let posted = false;
+  const runPosted = () => {
+    window_.runPosted();
+    release();
+  };
+  const report = (deliver) => {
+    delivering = true;
+    try {
+      deliver();
+    } finally {
+      delivering = false;
+    }
+    if (posted) {
+      posted = false;
+      runPosted();
+    }
+  };
+  const failWorker = (how) => {
+    const number = workerRun;
+    clearTimeout(watchdog);
+    worker?.terminate();
+    worker = null;
+    workerRun = 0;
+    if (number) report(() => heron.workerFailed(number, how));
+  };
+  const makeWorker = () => {
+    workerReady = false;
+    delete document.documentElement.dataset.worker;
+    try {
+      worker = new Worker(workerUrl);
+    } catch {
+      worker = null;
+      noWorker = true;
+      return;
+    }
+    worker.onmessage = (event) => {
+      if (event.data.ready) {
+        workerReady = true;
+        document.documentElement.dataset.worker = "ready";
+        return;
+      }
+      const number = workerRun;
+      if (!number) return;
+      if (event.data.progress !== undefined) {
+        listen();
+        report(() => heron.deliverProgress(number, event.data.progress));
+      } else {
+        workerRun = 0;
+        clearTimeout(watchdog);
+        report(() => heron.deliver(number, event.data.outcome));
+      }
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      // A script that could not be loaded says nothing of itself: then the
+      // page has no worker, and a run already sent computes here.
+      if (!(event instanceof ErrorEvent) || !event.message) {
+        noWorker = true;
+        const [number, inputs] = [workerRun, workerInputs];
+        clearTimeout(watchdog);
+        worker = null;
+        workerRun = 0;
+        if (number) computeHere(number, inputs, alone);
+        return;
+      }
+      failWorker("error");
+    };
+    worker.onmessageerror = () => failWorker("messageerror");
+    // The compiled module first, before any run.
+    const made = worker;
+    if (compiled) made.postMessage({start: true, compiled});
+    else moduleCompiled.then((module) => made.postMessage({start: true, compiled: module}), () => {});
+  };
+  // With the first frame, so that the window shows first, while the module
+  // is still being made here; a run before then makes it at once.
+  requestAnimationFrame(() => setTimeout(() => {
+    if (!worker && !noWorker) makeWorker();
+  }, 0));
+  const sendRun = (number, inputs) => {
+    workerRun = number;
+    workerInputs = inputs;
+    worker.postMessage({inputs});
+    listen();
+  };
+  // Here: after the press, as a worker's answer would come. A run that
+  // takes longer goes to the worker, or where there is none, fails.
+  const computeHere = (number, inputs, milliseconds) => setTimeout(() => {
+    const outcome = heron.computeHere(inputs, milliseconds);
+    if (outcome) {
+      report(() => heron.deliver(number, outcome));
+      return;
+    }
+    if (!worker && !noWorker) makeWorker();
+    if (worker) sendRun(number, inputs);
+    else report(() => heron.workerFailed(number, "unavailable"));
+  }, 0);
+  const startRun = (number, inputs) => {
+    if (!worker && !noWorker) makeWorker();
+    if (!worker) computeHere(number, inputs, alone);
+    else if (!workerReady) computeHere(number, inputs, starting);
+    else sendRun(number, inputs);
+  };
+  const cancelWorkerRun = (number) => {
+    if (number !== workerRun) return;
+    clearTimeout(watchdog);
+    worker.terminate();
+    workerRun = 0;
+    makeWorker();
+  };
+
   try {
     const wasm = wasmText === undefined ? "heron-module.wasm" : `data:application/wasm;base64,${wasmText.trim()}`;
     const response = await fetch(wasm);
@@ -28,6 +162,7 @@ document.documentElement.dataset.starting = "true";
     const copy = response.clone();  // for a server that gives it another type
     compiled = await WebAssembly.compileStreaming(response)
       .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
+    compiledNow.resolve(compiled);
     let failStart;
     const startFails = new Promise((_, reject) => { failStart = reject; });
     const instantiateWasm = (imports, receive) => {
@@ -36,6 +171,7 @@ document.documentElement.dataset.starting = "true";
     };
     heron = await Promise.race([window.createHeron({instantiateWasm}), startFails]);
   } catch (error) {
+    compiledNow.reject(error);
     return loadFailed("module", String(error?.message ?? error));
   }
   const design = heron.design();
@@ -117,128 +253,7 @@ document.documentElement.dataset.starting = "true";
     cancelRun: (number) => cancelWorkerRun(number),
   };
 
-  // The worker: the module's own instance, from the same text, ready for the
-  // next run; a cancel ends it and starts another. A worker that fails, or
-  // that falls silent, ends its run in an error box, and the next run gets a
-  // new one. Where the browser gives the page none, or its script cannot be
-  // loaded, short runs compute here.
-  const workerUrl = moduleText === undefined ? "worker.js" : URL.createObjectURL(
-      new Blob([moduleText, "\n", workerText], {type: "text/javascript"}));
-  const silence = 8000;  // a worker that says nothing this long during a run has stopped
-  const formatWait = 1000;  // after which the page reads the number format itself
   let formatKnown = false;
-  let worker = null;
-  let workerRun = 0;
-  let workerInputs = "";
-  let watchdog = 0;
-  let noWorker = false;
-  const listen = () => {
-    clearTimeout(watchdog);
-    if (workerRun) watchdog = setTimeout(() => failWorker("silent"), silence);
-  };
-  let delivering = false;
-  let posted = false;
-  const runPosted = () => {
-    window_.runPosted();
-    release();
-  };
-  const report = (deliver) => {
-    delivering = true;
-    try {
-      deliver();
-    } finally {
-      delivering = false;
-    }
-    if (posted) {
-      posted = false;
-      runPosted();
-    }
-  };
-  const failWorker = (how) => {
-    const number = workerRun;
-    clearTimeout(watchdog);
-    worker?.terminate();
-    worker = null;
-    workerRun = 0;
-    knowFormat();
-    if (number) report(() => heron.workerFailed(number, how));
-  };
-  const makeWorker = () => {
-    try {
-      worker = new Worker(workerUrl);
-    } catch {
-      worker = null;
-      noWorker = true;
-      knowFormat();
-      return;
-    }
-    worker.onmessage = (event) => {
-      if (event.data.samples !== undefined) {
-        knowFormat(event.data.samples);
-        return;
-      }
-      const number = workerRun;
-      if (!number) return;
-      if (event.data.progress !== undefined) {
-        listen();
-        report(() => heron.deliverProgress(number, event.data.progress));
-      } else {
-        workerRun = 0;
-        clearTimeout(watchdog);
-        report(() => heron.deliver(number, event.data.outcome));
-      }
-    };
-    worker.onerror = (event) => {
-      event.preventDefault();
-      // A script that could not be loaded says nothing of itself: then the
-      // page has no worker, and a run already sent computes here.
-      if (!(event instanceof ErrorEvent) || !event.message) {
-        noWorker = true;
-        knowFormat();
-        const [number, inputs] = [workerRun, workerInputs];
-        clearTimeout(watchdog);
-        worker = null;
-        workerRun = 0;
-        if (number) computeWithout(number, inputs);
-        return;
-      }
-      failWorker("error");
-    };
-    worker.onmessageerror = () => failWorker("messageerror");
-    worker.postMessage({start: true, compiled, language: navigator.language});
-    // A worker slow to start does not hold up the format for long.
-    setTimeout(() => knowFormat(), formatWait);
-  };
-  // After the first frame, so that the window shows first; a run before
-  // then makes it at once.
-  requestAnimationFrame(() => setTimeout(() => {
-    if (!worker && !noWorker) makeWorker();
-  }, 0));
-  // Where there is no worker: after the press, as a worker's answer would
-  // come.
-  const computeWithout = (number, inputs) => setTimeout(() => {
-    const outcome = heron.computeHere(inputs);
-    report(() => (outcome ? heron.deliver(number, outcome) : heron.workerFailed(number, "unavailable")));
-  }, 0);
-  const startRun = (number, inputs) => {
-    if (!worker && !noWorker) makeWorker();
-    if (!worker) {
-      computeWithout(number, inputs);
-      return;
-    }
-    workerRun = number;
-    workerInputs = inputs;
-    worker.postMessage({inputs});
-    listen();
-  };
-  const cancelWorkerRun = (number) => {
-    if (number !== workerRun) return;
-    clearTimeout(watchdog);
-    worker.terminate();
-    workerRun = 0;
-    makeWorker();
-  };
-
   const window_ = new heron.Window(page);
   state.window = window_;
 
@@ -384,18 +399,19 @@ document.documentElement.dataset.starting = "true";
     if (location.hash && formatKnown) window_.preset(location.hash);
   };
   addEventListener("hashchange", presetFromLink);
-  // Ready once the number format is known, from the worker or read here:
-  // what was pressed meanwhile follows, in order, and a link's example.
-  function knowFormat(samples) {
+  // Ready once the number format is known, read after the first frame: what
+  // was pressed meanwhile follows, in order, and a link's example.
+  const knowFormat = () => {
     if (formatKnown) return;
     formatKnown = true;
-    window_.useNumberSamples(samples ?? heron.numberSamples(""));
+    window_.readNumberFormat();
     held.push(...(window.heronEarly?.() ?? []));
     release();
     presetFromLink();
     document.documentElement.dataset.ready = "true";
     document.documentElement.dataset.readyAt = String(performance.now());
-  }
+  };
+  requestAnimationFrame(() => setTimeout(knowFormat, 0));
 
   // Once the page has been here, it opens without a network too.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {

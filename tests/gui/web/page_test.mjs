@@ -889,17 +889,22 @@ step("faults", async () => {
   await page.close();
   await new Promise((done) => own.close(done));
 
-  // A worker that throws: every run fails in a box, and every press works.
+  // A worker that throws, and so never gets ready: the short runs compute
+  // here as while a worker starts, every long run fails in a box, and every
+  // press works.
   own = await variant({"worker.js": () => 'onmessage = () => { throw new Error("kaputt"); };\n'});
   page = await open(site(own));
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "a short run beside a throwing worker");
   for (const attempt of [1, 2]) {
-    await fill(page, "2", "2");
+    await fill(page, "-2", "0");
     await key(page, "Enter");
     if (await until(page, () => document.querySelector("[role=alertdialog]"), `the box of a throwing worker`)) {
       equal(await boxText(page), failed, `the box of a throwing worker, ${attempt}`);
       await closeBox(page);
     }
-    equal(await value(page, "Edit1"), "2", `the fields kept after a throwing worker, ${attempt}`);
+    equal(await value(page, "Edit1"), "-2", `the fields kept after a throwing worker, ${attempt}`);
   }
   await page.click("#BitBtn1");
   await until(page, () => document.getElementById("Edit1").value === "1", "Löschen after a throwing worker");
@@ -920,6 +925,9 @@ step("faults", async () => {
     await key(page, "Escape");
     await until(page, () => !document.getElementById("progress"), "its cancel");
   }
+  // The worker that replaced the cancelled one, once ready, gives its first
+  // answer; until then this page would compute the short run itself.
+  await until(page, () => document.documentElement.dataset.worker === "ready", "the new worker ready");
   await fill(page, "2", "2");
   await key(page, "Enter");
   await shows(page, "1,41", "3", "the first answer of a worker that then falls silent");
