@@ -118,6 +118,30 @@ std::string FormKeys() {
   return names;
 }
 
+// The error box and the progress box, which the page opens over the window
+// when the form asks; their caption is the window's title, which the page
+// gives them, as the texts they show.
+void WriteBoxes(std::ostream& out) {
+  const auto caption = [](std::string_view id) {
+    return "<div class=\"dialog-title\"><span id=\"" + std::string(id) + "\"></span>";
+  };
+  out << "<template id=\"error-box\"><div id=\"error\" class=\"dialog\" role=\"alertdialog\" "
+         "aria-modal=\"true\" aria-labelledby=\"error-caption\" aria-describedby=\"error-text\">"
+      << caption("error-caption")
+      << "</div><div class=\"body\"><div class=\"stop\" aria-hidden=\"true\"></div>"
+         "<p id=\"error-text\" class=\"message\"></p></div><div class=\"buttons\">"
+         "<button class=\"ok\">"
+      << Escaped(texts::kOk) << "</button></div></div></template>\n"
+      << "<template id=\"progress-box\"><div id=\"progress\" class=\"dialog\" role=\"dialog\" "
+         "aria-modal=\"true\" aria-labelledby=\"progress-caption\" "
+         "aria-describedby=\"progress-text\">"
+      << caption("progress-caption") << "<button class=\"box close\" title=\""
+      << Escaped(texts::kClose) << "\" aria-label=\"" << Escaped(texts::kClose)
+      << "\" tabindex=\"-1\"></button></div><p id=\"progress-text\" class=\"message\"></p>"
+         "<progress></progress><div class=\"buttons\"><button class=\"cancel\">"
+      << Escaped(texts::kCancel) << "</button></div></div></template>\n";
+}
+
 void WriteWindow(std::ostream& out, std::ostream& style) {
   const std::string caption = Escaped(design::kCaption);
   const auto box = [](std::string_view kind, std::string_view words) {
@@ -192,8 +216,9 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
       << "</p><button id=\"start-again\">" << Escaped(texts::kStartAgain)
       << "</button></div>\n"
       // What a screen reader says once a result shows; the focus stays put.
-      << "<div id=\"announcement\" class=\"spoken\" role=\"status\" aria-live=\"polite\"></div>\n"
-      << "</main>\n";
+      << "<div id=\"announcement\" class=\"spoken\" role=\"status\" aria-live=\"polite\"></div>\n";
+  WriteBoxes(out);
+  out << "</main>\n";
 }
 
 void WriteLesson(std::ostream& out) {

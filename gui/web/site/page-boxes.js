@@ -3,7 +3,7 @@
 // error box and the progress display; and the end of the program.
 "use strict";
 const heronBoxes = (state) => {
-  const {design, words, form, stage, taskbar, element, byId} = state;
+  const {design, form, stage, taskbar, byId} = state;
   const ended = byId("ended");
   // Modal boxes: while one is open the window takes no input, and the
   // focus comes back afterwards.
@@ -27,23 +27,18 @@ const heronBoxes = (state) => {
   // The error box: captioned with the title, the stop icon, the message as
   // it fits the box, one OK button. It lays out only that; Ctrl+C copies the
   // whole text, also of a shortened one, as the desktop's boxes do.
+  // The boxes stand in the page's markup, as templates of one each.
+  const made = (template) => byId(template).content.firstElementChild.cloneNode(true);
   const showError = (text, shown) => {
-    const ok = element("button", {class: "ok", text: words.ok});
-    const message = element("p", {id: "error-text", class: "message", text: shown});
-    const body = element("div", {class: "body"},
-                         element("div", {class: "stop", "aria-hidden": "true"}), message);
-    const box = element("div", {id: "error", class: "dialog", role: "alertdialog",
-                                "aria-modal": "true", "aria-labelledby": "error-caption",
-                                "aria-describedby": "error-text"},
-                        element("div", {class: "dialog-title"},
-                                element("span", {id: "error-caption", text: design.title})),
-                        body);
+    const box = made("error-box");
+    box.querySelector("#error-caption").textContent = design.title;
+    box.querySelector("#error-text").textContent = shown;
     box.addEventListener("copy", (event) => {
       if (String(getSelection()) !== "") return;  // what is selected, as selected
       event.clipboardData.setData("text/plain", text);
       event.preventDefault();
     });
-    box.append(element("div", {class: "buttons"}, ok));
+    const ok = box.querySelector(".ok");
     ok.addEventListener("click", closeModal);
     openModal(box, ok);
   };
@@ -52,20 +47,15 @@ const heronBoxes = (state) => {
   let progressText = null;
   let progressBar = null;
   const openProgress = (text, value) => {
-    progressText = element("p", {id: "progress-text", class: "message", text});
-    progressBar = element("progress", {"aria-label": design.title, "aria-valuetext": value});
-    const cancel = element("button", {class: "cancel", text: words.cancel});
-    const closer = element("button", {class: "box close", title: words.close,
-                                      "aria-label": words.close, tabindex: "-1"});
-    progressBox = element("div", {id: "progress", class: "dialog", role: "dialog",
-                                  "aria-modal": "true", "aria-labelledby": "progress-caption",
-                                  "aria-describedby": "progress-text"},
-                          element("div", {class: "dialog-title"},
-                                  element("span", {id: "progress-caption", text: design.title}),
-                                  closer),
-                          progressText, progressBar,
-                          element("div", {class: "buttons"}, cancel));
-    for (const control of [cancel, closer]) {
+    progressBox = made("progress-box");
+    progressBox.querySelector("#progress-caption").textContent = design.title;
+    progressText = progressBox.querySelector("#progress-text");
+    progressText.textContent = text;
+    progressBar = progressBox.querySelector("progress");
+    progressBar.setAttribute("aria-label", design.title);
+    progressBar.setAttribute("aria-valuetext", value);
+    const cancel = progressBox.querySelector(".cancel");
+    for (const control of [cancel, progressBox.querySelector(".close")]) {
       control.addEventListener("click", () => state.window.cancelRun());
     }
     openModal(progressBox, cancel);
