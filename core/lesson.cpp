@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/conversions.h"
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run.h"
 #include "core/shortest.h"
@@ -118,6 +119,12 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
+// A field's text as the explanation quotes it: as the error box shows it,
+// shortened where it is long, so that the view lays out only that much.
+std::string QuotedField(const Fields& fields, Field field) {
+  return Quoted(ShortenedForBox(fields.text(field)));
+}
+
 std::string PowerOfTen(std::int32_t places) { return "10^" + std::to_string(places); }
 
 // Why the compute ended in its message, for a pupil: what happened, with the
@@ -188,12 +195,12 @@ Lesson OfReading(const Fields& fields, const Exception& error, std::string_view 
   const std::string sep = Quoted(separator);
   if (message.find(texts::kNotAnInteger) != std::string::npos) {
     lesson.explanation = "Im Feld für die Nachkommastellen steht " +
-                         Quoted(fields.text(Field::Edit2)) +
+                         QuotedField(fields, Field::Edit2) +
                          ". Dort passt nur eine ganze Zahl von -2147483648 bis 2147483647, ohne " +
                          sep + " und ohne Leerzeichen, etwa 10.";
   } else if (message.find(texts::kNotAFloat) != std::string::npos) {
     lesson.explanation =
-        "Im Feld für die Zahl steht " + Quoted(fields.text(Field::Edit1)) +
+        "Im Feld für die Zahl steht " + QuotedField(fields, Field::Edit1) +
         ", und das liest der Rechner nicht als Zahl. Er nimmt Ziffern mit " + sep +
         " als Dezimaltrennzeichen, davor wahlweise ein Minus, danach wahlweise E und einen "
         "Exponenten, etwa 2 oder -0" +

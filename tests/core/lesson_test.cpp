@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/shortest.h"
 #include "math/bits.h"
@@ -128,6 +129,16 @@ TEST(Lesson, ExplainsEveryMessage) {
           << c.radicand << " at " << c.places << ": " << explanation;
     }
   }
+}
+
+// A field's text is quoted as its error box shows it: a megabyte pasted
+// into the field is not laid out again in the explanation.
+TEST(Lesson, QuotesALongFieldShortened) {
+  const std::string pasted = std::string(1 << 20, '1') + "x";
+  const std::string explanation = LessonOf(pasted, "2").explanation;
+  EXPECT_NE(explanation.find("„" + ShortenedForBox(pasted) + "“"), std::string::npos);
+  EXPECT_LT(explanation.size(), 1000U);
+  EXPECT_NE(LessonOf("2", std::string(500, '9') + "x").explanation.find(" … "), std::string::npos);
 }
 
 TEST(Lesson, GoesToASpreadsheet) {

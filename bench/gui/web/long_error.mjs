@@ -23,18 +23,20 @@ for (const name of ["chromium", "firefox"]) {
     await page.setViewport({width: 1024, height: 768});
     await page.goto(url);
     await page.waitForSelector("html[data-ready]");
-    // The megabyte as pasted: in the field at once, then Enter.
+    // The megabyte as pasted: in the field and shown there, then Enter,
+    // from the moment the key was pressed.
     await page.evaluate(() => {
       const field = document.getElementById("Edit1");
       field.value = "1".repeat(1 << 20) + "x";
       field.focus();
-      addEventListener("keydown", () => { window.pressedAt = performance.now(); }, {capture: true, once: true});
+      addEventListener("keydown", (event) => { window.pressedAt = event.timeStamp; }, {capture: true, once: true});
       new MutationObserver((changes, observer) => {
         if (!document.querySelector("[role=alertdialog]")) return;
         observer.disconnect();
         requestAnimationFrame(() => setTimeout(() => { window.shownAt = performance.now(); }, 0));
       }).observe(document.body, {childList: true, subtree: true});
     });
+    await page.evaluate(() => new Promise((shown) => requestAnimationFrame(() => setTimeout(shown, 0))));
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => window.shownAt !== undefined, {timeout: 60000});
     times.push(await page.evaluate(() => window.shownAt - window.pressedAt));
