@@ -403,61 +403,20 @@ val LessonWords() {
   return words;
 }
 
-// The design, for the page to draw: the window and every control.
+// What the page binds beyond its markup: the title (from the page's path),
+// the words it changes in place, and the names of the controls.
 val Design() {
   val window = val::object();
-  window.set("caption", std::string(design::kCaption));
-  window.set("left", design::kPosition.x);
-  window.set("top", design::kPosition.y);
-  window.set("width", design::kOuterSize.width);
-  window.set("height", design::kOuterSize.height);
-  window.set("extentWidth", design::kControlsExtent.width);
-  window.set("extentHeight", design::kControlsExtent.height);
-  const design::Colour colour = design::kWindowColour;
-  window.set("colour", "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) +
-                           "," + std::to_string(colour.blue) + ")");
-  window.set("windowFont", design::kWindowFont.height);
-  window.set("labelFont", design::kLabelFont.height);
-  window.set("glyphSize", design::kGlyphSize);
-  window.set("glyphSpacing", design::kGlyphSpacing);
   window.set("title", TitleFromPath(ExecutablePath("heron"), "/"));
   val words = val::object();
-  words.set("cancel", std::string(texts::kCancel));
-  words.set("ok", std::string(texts::kOk));
-  words.set("minimise", std::string(texts::kMinimise));
   words.set("maximise", std::string(texts::kMaximise));
   words.set("restore", std::string(texts::kRestore));
-  words.set("close", std::string(texts::kClose));
-  words.set("ended", std::string(texts::kEnded));
-  words.set("startAgain", std::string(texts::kStartAgain));
   words.set("noOffline", std::string(texts::kNoOfflineUse));
   window.set("texts", words);
   val controls = val::array();
   for (const design::ControlDesign& row : design::kControls) {
     val control = val::object();
     control.set("name", std::string(row.name));
-    control.set("kind", row.kind == design::Kind::kLabel  ? "label"
-                        : row.kind == design::Kind::kEdit ? "edit"
-                                                          : "button");
-    control.set("left", row.bounds.left);
-    control.set("top", row.bounds.top);
-    control.set("width", row.bounds.width);
-    control.set("height", row.bounds.height);
-    control.set("font", row.typeface == design::Typeface::kWindow ? "W" : "L");
-    control.set("tabOrder", row.tab_order);
-    control.set("accessibleName", std::string(row.accessible_name));
-    // A caption's mnemonic: the letter after "&", shown underlined.
-    const std::string caption(row.caption);
-    const std::size_t mark = caption.find('&');
-    if (mark != std::string::npos && mark + 1 < caption.size()) {
-      control.set("before", caption.substr(0, mark));
-      control.set("mnemonic", caption.substr(mark + 1, 1));
-      control.set("after", caption.substr(mark + 2));
-      control.set("shortcut", std::string("Alt+") + design::MnemonicOf(caption));
-      control.set("glyph", static_cast<int>(row.glyph));
-    } else {
-      control.set("before", caption);
-    }
     controls.call<void>("push", control);
   }
   window.set("controls", controls);
