@@ -336,6 +336,8 @@ class Window {
   bool holdsInput() const { return form_.holdsInput(); }
   std::string decimalSeparator() const { return form_.numberFormat().decimal_separator; }
 
+  // The lesson view as the last compute left it.
+  void drawLesson() { view_.page().call<void>("showLesson", LessonValue(lesson_)); }
   // The lesson view's table for the clipboard and as CSV, and the link that
   // sets up the fields' example.
   std::string lessonText() const { return LessonTabSeparated(lesson_); }
@@ -361,6 +363,7 @@ class Window {
   // After a compute: its loops, or where the fields gave none (a refused
   // text, a failed worker), the loops shown before with the new message's
   // explanation.
+  // The page draws it once the result shows (see drawLesson).
   void showLesson() {
     Lesson lesson = LessonFor(view_, LastTraced(), form_.numberFormat().decimal_separator);
     if (lesson.rows.empty()) {
@@ -368,7 +371,7 @@ class Window {
     } else {
       lesson_ = std::move(lesson);
     }
-    view_.page().call<void>("showLesson", LessonValue(lesson_));
+    view_.page().call<void>("lessonDue");
   }
 
   NumberFormat format_;
@@ -472,6 +475,7 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("runPosted", &Window::runPosted)
       .function("holdsInput", &Window::holdsInput)
       .function("decimalSeparator", &Window::decimalSeparator)
+      .function("drawLesson", &Window::drawLesson)
       .function("lessonText", &Window::lessonText)
       .function("lessonCsvLink", &Window::lessonCsvLink)
       .function("presetFragment", &Window::presetFragment)

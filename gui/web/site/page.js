@@ -193,6 +193,7 @@ document.documentElement.dataset.starting = "true";
   // the module attaches to it. What the page's rooms (the frame, the boxes,
   // the lesson view and this binding) share, they share here.
   const byId = (id) => document.getElementById(id);
+  const root = document.documentElement;
   const form = byId("Form1");
   const controls = new Map(design.controls.map((control) => [control.name, byId(control.name)]));
   const state = {
@@ -236,6 +237,19 @@ document.documentElement.dataset.starting = "true";
     openProgress: (text, value) => boxes.openProgress(text, value),
     updateProgress: (text, value) => boxes.updateProgress(text, value),
     announce: (sentence) => { announcement.textContent = sentence; },
+    // The lesson view follows a compute once its result is on the screen
+    // (or soon, where the page is not drawn), a long one's rows after it.
+    lessonDue: () => {
+      if (root.dataset.lessonDue) return;
+      root.dataset.lessonDue = "true";
+      const draw = () => {
+        if (!root.dataset.lessonDue) return;
+        delete root.dataset.lessonDue;
+        window_.drawLesson();
+      };
+      requestAnimationFrame(() => setTimeout(draw, 0));
+      setTimeout(draw, 100);
+    },
     showLesson: (shown) => lesson.showLesson(shown),
     closeProgress: () => boxes.closeProgress(),
     showDefaultButton: (name) => {

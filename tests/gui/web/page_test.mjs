@@ -773,13 +773,24 @@ step("high contrast", async () => {
     check((await coloursOf(await pictureOf(page, `#Form1 .box.${box}`, 2))).length >= 2,
           `the ${box} box's glyph shows`);
   }
-  const edge = async (id) => (await coloursOf(await page.screenshot({
-    encoding: "base64", clip: await page.$eval(`#${id}`, (e) => {
-      const r = e.getBoundingClientRect();
-      return {x: r.left + 2, y: r.top + r.height / 2, width: 1, height: 1};
-    })})))[0];
+  // One pixel inside each button's left edge, both taken while the page is
+  // in front (reading a picture opens another page) and drawn as it stands.
+  const edges = async (...ids) => {
+    await page.bringToFront();
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+    const shots = [];
+    for (const id of ids) {
+      shots.push(await page.screenshot({encoding: "base64", clip: await page.$eval(`#${id}`, (e) => {
+        const r = e.getBoundingClientRect();
+        return {x: r.left + 2, y: r.top + r.height / 2, width: 1, height: 1};
+      })}));
+    }
+    return Promise.all(shots.map(async (shot) => (await coloursOf(shot))[0]));
+  };
   await focusOn(page, "Edit1");
-  check(await edge("BitBtn2") !== await edge("BitBtn1"), "the default button's frame shows");
+  await until(page, () => document.getElementById("BitBtn2").classList.contains("default"), "the default button");
+  const [onDefault, onOther] = await edges("BitBtn2", "BitBtn1");
+  check(onDefault !== onOther, `the default button's frame shows: ${onDefault} against ${onOther}`);
   await focusOn(page, "BitBtn1");
   const focusRing = await coloursOf(await pictureOf(page, "#BitBtn1", 4));
   check(focusRing.length >= 2, "the focus shows on a button");
@@ -1129,6 +1140,8 @@ step("no worker", async () => {
 // the links that set up an example, and the print on one A4 page.
 const lessonRows = (page) => page.$$eval("#lesson-table tbody tr[data-row]",
                                          (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+// The lesson view follows a result once it shows.
+const lessonDrawn = (page) => until(page, () => !document.documentElement.dataset.lessonDue, "the lesson view drawn");
 const computed = async (page, radicand, places) => {
   await fill(page, radicand, places);
   await page.evaluate(() => { document.getElementById("Edit4").value = "\u2013"; });
@@ -1137,6 +1150,7 @@ const computed = async (page, radicand, places) => {
   await page.waitForFunction(() => document.querySelector("[role=alertdialog]") ||
                                    document.getElementById("Edit4").value !== "\u2013",
                              {timeout: 20000, polling: 10});
+  await lessonDrawn(page);
   if (await page.evaluate(() => document.querySelector("[role=alertdialog]") !== null)) {
     const text = await boxText(page);
     await closeBox(page);
@@ -1253,6 +1267,7 @@ step("rechenweg", async () => {
   for (const url of [site(server), pathToFileURL(resolve(singleFile)).href]) {
     const linked = await open(`${url}#radikand=2&stellen=10`);
     await until(linked, () => document.getElementById("Edit3").value === "1,4142135624", `the link's example at ${url}`);
+    await lessonDrawn(linked);
     equal((await lessonRows(linked)).length, 4, `the link's loops at ${url}`);
     await linked.close();
   }
