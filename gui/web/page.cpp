@@ -362,8 +362,7 @@ class Window {
  private:
   // After a compute: its loops, or where the fields gave none (a refused
   // text, a failed worker), the loops shown before with the new message's
-  // explanation.
-  // The page draws it once the result shows (see drawLesson).
+  // explanation. The page draws it once the result shows (see drawLesson).
   void showLesson() {
     Lesson lesson = LessonFor(view_, LastTraced(), form_.numberFormat().decimal_separator);
     if (lesson.rows.empty()) {

@@ -17,13 +17,20 @@ document.documentElement.dataset.starting = "true";
   const workerText = document.getElementById("heron-worker")?.textContent;
   if (typeof WebAssembly !== "object") return loadFailed("webassembly");
   if (typeof window.createHeron !== "function") return loadFailed("file", "heron-module.js");
+  const root = document.documentElement;
   // The page compiles the WebAssembly once, from the server while it
   // arrives, and hands the compiled module to its worker too.
-  let compiled = null;
-  let heron;
-  let compiledNow;
-  const moduleCompiled = new Promise((resolve, reject) => { compiledNow = {resolve, reject}; });
+  const moduleCompiled = (async () => {
+    const wasm = wasmText === undefined ? "heron-module.wasm" : `data:application/wasm;base64,${wasmText.trim()}`;
+    const response = await fetch(wasm);
+    if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
+    const copy = response.clone();  // for a server that gives it another type
+    return WebAssembly.compileStreaming(response)
+      .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
+  })();
   moduleCompiled.catch(() => {});
+  let compiled = null;  // once it is
+  let heron;
   // The worker: the module's own instance, from the same text, ready for the
   // next run; a cancel ends it and starts another. A worker that fails, or
   // that falls silent, ends its run in an error box, and the next run gets a
@@ -72,7 +79,7 @@ document.documentElement.dataset.starting = "true";
   };
   const makeWorker = () => {
     workerReady = false;
-    delete document.documentElement.dataset.worker;
+    delete root.dataset.worker;
     try {
       worker = new Worker(workerUrl);
     } catch {
@@ -83,7 +90,7 @@ document.documentElement.dataset.starting = "true";
     worker.onmessage = (event) => {
       if (event.data.ready) {
         workerReady = true;
-        document.documentElement.dataset.worker = "ready";
+        root.dataset.worker = "ready";
         return;
       }
       const number = workerRun;
@@ -156,13 +163,7 @@ document.documentElement.dataset.starting = "true";
   };
 
   try {
-    const wasm = wasmText === undefined ? "heron-module.wasm" : `data:application/wasm;base64,${wasmText.trim()}`;
-    const response = await fetch(wasm);
-    if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
-    const copy = response.clone();  // for a server that gives it another type
-    compiled = await WebAssembly.compileStreaming(response)
-      .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
-    compiledNow.resolve(compiled);
+    compiled = await moduleCompiled;
     let failStart;
     const startFails = new Promise((_, reject) => { failStart = reject; });
     const instantiateWasm = (imports, receive) => {
@@ -171,7 +172,6 @@ document.documentElement.dataset.starting = "true";
     };
     heron = await Promise.race([window.createHeron({instantiateWasm}), startFails]);
   } catch (error) {
-    compiledNow.reject(error);
     return loadFailed("module", String(error?.message ?? error));
   }
   const design = heron.design();
@@ -193,7 +193,6 @@ document.documentElement.dataset.starting = "true";
   // the module attaches to it. What the page's rooms (the frame, the boxes,
   // the lesson view and this binding) share, they share here.
   const byId = (id) => document.getElementById(id);
-  const root = document.documentElement;
   const form = byId("Form1");
   const controls = new Map(design.controls.map((control) => [control.name, byId(control.name)]));
   const state = {
@@ -422,8 +421,8 @@ document.documentElement.dataset.starting = "true";
     held.push(...(window.heronEarly?.() ?? []));
     release();
     presetFromLink();
-    document.documentElement.dataset.ready = "true";
-    document.documentElement.dataset.readyAt = String(performance.now());
+    root.dataset.ready = "true";
+    root.dataset.readyAt = String(performance.now());
   };
   requestAnimationFrame(() => setTimeout(knowFormat, 0));
 
