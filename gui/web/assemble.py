@@ -171,8 +171,11 @@ page = page.replace('<script src="heron-module.js" defer></script>\n', "")
 page = page.replace('<script src="page.js" defer></script>\n', "")
 module_text = read(args.module)
 wasm_text = base64.b64encode(read(os.path.splitext(args.module)[0] + ".wasm", "rb")).decode()
-scripts = (inline_script(module_text, id="heron-module")
-           + inline_script(wasm_text + "\n", type="text/plain", id="heron-wasm")
+# The WebAssembly first, compiled while the module's script is read.
+compile_text = "heronCompileInline();\n"
+scripts = (inline_script(wasm_text + "\n", type="text/plain", id="heron-wasm")
+           + inline_script(compile_text)
+           + inline_script(module_text, id="heron-module")
            + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
                            id="heron-worker")
            + inline_script(page_text))
@@ -184,7 +187,8 @@ page = page.replace("</body>", scripts + "</body>")
 # its worker.
 style_text = "\n" + styles
 policy = ("default-src 'none'; "
-          f"script-src {digest(chr(10) + boot_text)} {' '.join(markup_scripts)} {digest(chr(10) + module_text)} "
+          f"script-src {digest(chr(10) + boot_text)} {' '.join(markup_scripts)} {digest(chr(10) + compile_text)} "
+          f"{digest(chr(10) + module_text)} "
           f"{digest(chr(10) + page_text)} 'wasm-unsafe-eval'; "
           f"worker-src blob:; connect-src data:; style-src {digest(style_text)}; font-src data:; "
           "img-src data:; "

@@ -16,6 +16,7 @@
 
 #include "core/design.h"
 #include "core/error_text.h"
+#include "core/fields.h"
 #include "core/form.h"
 #include "core/keys.h"
 #include "core/lesson.h"
@@ -337,11 +338,11 @@ class Window {
   std::string decimalSeparator() const { return form_.numberFormat().decimal_separator; }
 
   // The lesson view as the last compute left it.
-  void drawLesson() { view_.page().call<void>("showLesson", LessonValue(lesson_)); }
+  void drawLesson() { view_.page().call<void>("showLesson", LessonValue(lesson())); }
   // The lesson view's table for the clipboard and as CSV, and the link that
   // sets up the fields' example.
-  std::string lessonText() const { return LessonTabSeparated(lesson_); }
-  std::string lessonCsvLink() const { return LessonCsvLink(lesson_); }
+  std::string lessonText() { return LessonTabSeparated(lesson()); }
+  std::string lessonCsvLink() { return LessonCsvLink(lesson()); }
   std::string presetFragment() const {
     return PresetFragment(view_.text(Field::Edit1), view_.text(Field::Edit2));
   }
@@ -360,23 +361,43 @@ class Window {
   }
 
  private:
-  // After a compute: its loops, or where the fields gave none (a refused
-  // text, a failed worker), the loops shown before with the new message's
-  // explanation. The page draws it once the result shows (see drawLesson).
+  // After a compute, the lesson of the fields as they are now; it is worked
+  // out once the page draws it (see drawLesson), after the result shows.
   void showLesson() {
-    Lesson lesson = LessonFor(view_, LastTraced(), form_.numberFormat().decimal_separator);
-    if (lesson.rows.empty()) {
-      lesson_.explanation = lesson.explanation;
-    } else {
-      lesson_ = std::move(lesson);
+    lesson();  // one still due, before it is replaced
+    Due due{FieldTexts(), LastTraced(), form_.numberFormat().decimal_separator};
+    for (const Field field : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4}) {
+      due.fields.setText(field, view_.text(field));
     }
+    due_ = std::move(due);
     view_.page().call<void>("lessonDue");
   }
+  // Its loops, or where the fields gave none (a refused text, a failed
+  // worker), the loops shown before with the new message's explanation.
+  const Lesson& lesson() {
+    if (due_) {
+      Lesson lesson = LessonFor(due_->fields, due_->traced, due_->separator);
+      if (lesson.rows.empty()) {
+        lesson_.explanation = lesson.explanation;
+      } else {
+        lesson_ = std::move(lesson);
+      }
+      due_.reset();
+    }
+    return lesson_;
+  }
+
+  struct Due {
+    FieldTexts fields;
+    std::optional<TracedCompute> traced;
+    std::string separator;
+  };
 
   NumberFormat format_;
   PageView view_;
   Form form_;
   Lesson lesson_;
+  std::optional<Due> due_;
 };
 
 // The lesson view's own words.

@@ -192,6 +192,12 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
           << Escaped(text.substr(mark + 1, 1)) << "</u>" << Escaped(text.substr(mark + 2))
           << "</span></button>\n";
     }
+    // The focus at once in the control a first activation gives it, as soon
+    // as it is there; keys the form may take wait for the module (see
+    // boot.js).
+    if (row.control == heron::FocusOnActivation(std::nullopt)) {
+      out << "<script>\ndocument.getElementById(\"" << name << "\").focus();\n</script>\n";
+    }
   }
   // The lesson view's place beside the window at the design's place, or
   // below it where the page is too narrow; the module places both again
@@ -294,12 +300,6 @@ int main(int argc, char** argv) {
   std::ofstream style(argv[2]);
   WriteLoadNotes(out);
   WriteWindow(out, style);
-  // The focus at once in the control a first activation gives it, as soon
-  // as the window is there; keys the form may take wait for the module
-  // (see boot.js).
-  out << "<script>\ndocument.getElementById(\""
-      << design::DesignOf(heron::FocusOnActivation(std::nullopt)).name
-      << "\").focus();\n</script>\n";
   WriteLesson(out);
   return written && out && style ? 0 : 1;
 }

@@ -25,6 +25,31 @@
   };
   window.heronLoadFailed = fail;
 
+  // The WebAssembly, compiled while it arrives. From a server, the page's
+  // preload link names it, and it is compiled at once, while the rest of
+  // the page arrives.
+  window.heronCompile = (url) => {
+    const compiled = (async () => {
+      const response = await fetch(url);
+      if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
+      const copy = response.clone();  // for a server that gives it another type
+      return WebAssembly.compileStreaming(response)
+        .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
+    })();
+    compiled.catch(() => {});
+    return compiled;
+  };
+  const preloaded = document.querySelector('link[rel="preload"][href$=".wasm"]');
+  if (preloaded && typeof WebAssembly === "object") window.heronModuleCompiled = window.heronCompile(preloaded.href);
+  // The single file's, as soon as its text has been read (the script after
+  // it says so), while the module's script follows.
+  window.heronCompileInline = () => {
+    const text = document.getElementById("heron-wasm")?.textContent;
+    if (text !== undefined && typeof WebAssembly === "object") {
+      window.heronModuleCompiled = window.heronCompile(`data:application/wasm;base64,${text.trim()}`);
+    }
+  };
+
   // Until the module has attached to the window and knows the number
   // format: what is typed or edited in the field that has the focus goes in
   // at once; a key that the form may take (the window's markup names them),

@@ -13,22 +13,13 @@ document.documentElement.dataset.starting = "true";
   // single file, whose worker is made of their texts, or loaded beside the
   // page from a server.
   const moduleText = document.getElementById("heron-module")?.textContent;
-  const wasmText = document.getElementById("heron-wasm")?.textContent;
   const workerText = document.getElementById("heron-worker")?.textContent;
   if (typeof WebAssembly !== "object") return loadFailed("webassembly");
   if (typeof window.createHeron !== "function") return loadFailed("file", "heron-module.js");
   const root = document.documentElement;
-  // The page compiles the WebAssembly once, from the server while it
-  // arrives, and hands the compiled module to its worker too.
-  const moduleCompiled = (async () => {
-    const wasm = wasmText === undefined ? "heron-module.wasm" : `data:application/wasm;base64,${wasmText.trim()}`;
-    const response = await fetch(wasm);
-    if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
-    const copy = response.clone();  // for a server that gives it another type
-    return WebAssembly.compileStreaming(response)
-      .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
-  })();
-  moduleCompiled.catch(() => {});
+  // The page compiles the WebAssembly once, and hands the compiled module to
+  // its worker too; the compile began as the page arrived (see boot.js).
+  const moduleCompiled = window.heronModuleCompiled ?? window.heronCompile("heron-module.wasm");
   let compiled = null;  // once it is
   let heron;
   // The worker: the module's own instance, from the same text, ready for the
@@ -136,9 +127,10 @@ document.documentElement.dataset.starting = "true";
     worker.postMessage({inputs});
     listen();
   };
-  // Here: after the press, as a worker's answer would come. A run that
-  // takes longer goes to the worker, or where there is none, fails.
-  const computeHere = (number, inputs, milliseconds) => setTimeout(() => {
+  // Here: once the press has been handled, as a worker's answer would come,
+  // but before anything else. A run that takes longer goes to the worker, or
+  // where there is none, fails.
+  const computeHere = (number, inputs, milliseconds) => queueMicrotask(() => {
     const outcome = heron.computeHere(inputs, milliseconds);
     if (outcome) {
       report(() => heron.deliver(number, outcome));
@@ -147,7 +139,7 @@ document.documentElement.dataset.starting = "true";
     if (!worker && !noWorker) makeWorker();
     if (worker) sendRun(number, inputs);
     else report(() => heron.workerFailed(number, "unavailable"));
-  }, 0);
+  });
   const startRun = (number, inputs) => {
     if (!worker && !noWorker) makeWorker();
     if (!worker) computeHere(number, inputs, alone);
@@ -412,7 +404,8 @@ document.documentElement.dataset.starting = "true";
     if (location.hash && formatKnown) window_.preset(location.hash);
   };
   addEventListener("hashchange", presetFromLink);
-  // Ready once the number format is known, read after the first frame: what
+  // Ready once the number format is known, read once the window has been
+  // drawn (here, or in the page's markup before the module came): what
   // was pressed meanwhile follows, in order, and a link's example.
   const knowFormat = () => {
     if (formatKnown) return;
@@ -424,7 +417,8 @@ document.documentElement.dataset.starting = "true";
     root.dataset.ready = "true";
     root.dataset.readyAt = String(performance.now());
   };
-  requestAnimationFrame(() => setTimeout(knowFormat, 0));
+  if (performance.getEntriesByType?.("paint").length > 0) setTimeout(knowFormat, 0);
+  else requestAnimationFrame(() => setTimeout(knowFormat, 0));
 
   // Once the page has been here, it opens without a network too.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {

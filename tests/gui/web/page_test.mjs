@@ -546,12 +546,8 @@ step("accessibility", async () => {
 });
 
 // Waits until the page's service worker keeps it and answers for it.
-const keptByItsWorker = (page) => page.evaluate(async () => {
-  await navigator.serviceWorker.ready;
-  if (!navigator.serviceWorker.controller) {
-    await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
-  }
-});
+const keptByItsWorker = (page) =>
+  until(page, () => navigator.serviceWorker.controller !== null, "the page kept by its service worker", 20000);
 
 step("offline", async () => {
   const own = await serve();
@@ -583,7 +579,7 @@ step("offline faults", async () => {
     await shows(page, "1,41", "3", `the kept release behind "${fault}"`);
   }
   await page.close();
-  await new Promise((done) => own.close(done));
+  await stop(own);
 
   const lacking = await variant({"LICENSE.txt": null});
   const online = await open(site(lacking));
@@ -596,7 +592,7 @@ step("offline faults", async () => {
   await key(online, "Enter");
   await shows(online, "1,41", "3", "online without offline use");
   await online.close();
-  await new Promise((done) => lacking.close(done));
+  await stop(lacking);
 });
 
 // A release on a server that lets the browser's cache keep files by their
@@ -634,7 +630,7 @@ step("update", async () => {
   }
   equal(await release(), ["B", "B"], "release B, at the latest after one reload");
   await page.close();
-  await new Promise((done) => own.close(done));
+  await stop(own);
   rmSync(dir, {recursive: true, force: true});
 });
 
@@ -898,7 +894,7 @@ step("faults", async () => {
   let page = await open(site(own), {missing: true});
   await computesAndFailsLong(page, "without the worker's script", noWorker);
   await page.close();
-  await new Promise((done) => own.close(done));
+  await stop(own);
 
   // A worker that throws, and so never gets ready: the short runs compute
   // here as while a worker starts, every long run fails in a box, and every
@@ -920,7 +916,7 @@ step("faults", async () => {
   await page.click("#BitBtn1");
   await until(page, () => document.getElementById("Edit1").value === "1", "Löschen after a throwing worker");
   await page.close();
-  await new Promise((done) => own.close(done));
+  await stop(own);
 
   // A worker that falls silent after its first answer: the next run's
   // silence ends in a box, and the run after it gets a new worker. (It stops
@@ -952,7 +948,7 @@ step("faults", async () => {
   await key(page, "Enter");
   await shows(page, "3", "3", "a new worker after the silent one");
   await page.close();
-  await new Promise((done) => own.close(done));
+  await stop(own);
 });
 
 // The page in a frame filling a page of its own server, which holds the
