@@ -28,7 +28,7 @@
   // The WebAssembly, compiled while it arrives. From a server, the page's
   // preload link names it, and it is compiled at once, while the rest of
   // the page arrives.
-  window.heronCompile = (url) => {
+  const compile = (url) => {
     const compiled = (async () => {
       const response = await fetch(url);
       if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
@@ -40,13 +40,13 @@
     return compiled;
   };
   const preloaded = document.querySelector('link[rel="preload"][href$=".wasm"]');
-  if (preloaded && typeof WebAssembly === "object") window.heronModuleCompiled = window.heronCompile(preloaded.href);
+  if (preloaded && typeof WebAssembly === "object") window.heronModuleCompiled = compile(preloaded.href);
   // The single file's, as soon as its text has been read (the script after
   // it says so), while the module's script follows.
   window.heronCompileInline = () => {
     const text = document.getElementById("heron-wasm")?.textContent;
     if (text !== undefined && typeof WebAssembly === "object") {
-      window.heronModuleCompiled = window.heronCompile(`data:application/wasm;base64,${text.trim()}`);
+      window.heronModuleCompiled = compile(`data:application/wasm;base64,${text.trim()}`);
     }
   };
 

@@ -19,7 +19,7 @@ document.documentElement.dataset.starting = "true";
   const root = document.documentElement;
   // The page compiles the WebAssembly once, and hands the compiled module to
   // its worker too; the compile began as the page arrived (see boot.js).
-  const moduleCompiled = window.heronModuleCompiled ?? window.heronCompile("heron-module.wasm");
+  const moduleCompiled = window.heronModuleCompiled;
   let compiled = null;  // once it is
   let heron;
   // The worker: the module's own instance, from the same text, ready for the

@@ -553,8 +553,7 @@ step("offline", async () => {
   const own = await serve();
   const page = await open(site(own));
   await keptByItsWorker(page);
-  await new Promise((done) => own.close(done));
-  own.closeAllConnections?.();
+  await stop(own);
   await page.reload();
   await page.waitForSelector("html[data-ready]", {timeout: 20000});
   await fill(page, "2", "2");
