@@ -46,6 +46,7 @@ namespace detail {
 
 constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
 constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
+constexpr std::uint64_t kSignBit = 0x8000000000000000;
 
 // The spacing of doubles at |value|, for a normal value.
 inline double Ulp(double value) {
@@ -68,14 +69,20 @@ inline double SumError(double x, double y, double sum) {
 // error clear of the half unit by more than that (with room to spare), or
 // exactly a half unit (a tie that both roundings break alike), decides it.
 // Next to a power of two the units differ on its two sides: that goes to the
-// slow path. The tests combine without branches, since an exact sum is
-// common and unpredictable.
+// slow path. For a `rounded` of exponent e (at least the floor below), the
+// half unit is 2^(e-53) and the limit, half (1 - 2^-9), is 2^(e-54) times
+// 1.11111111 in binary: both exact doubles. Magnitudes of doubles order as
+// their bits do, so the tests read the bits as integers, with no constant or
+// comparison in floating point. They combine without branches, since an exact
+// sum is common and unpredictable.
 inline bool Decided(double rounded, double error) {
-  const double half = Ulp(rounded) * 0.5;
-  const double size = std::fabs(error);
-  const bool clear = (size < half * (1 - 0x1p-9)) | (size == half);
-  const bool even_units = !PowerOfTwo(rounded);
-  return (error == 0) | (even_units & clear);
+  const auto bits = BitCast<std::uint64_t>(rounded);
+  const std::uint64_t size = BitCast<std::uint64_t>(error) & ~kSignBit;
+  const std::uint64_t half = (bits & kExponentBits) - (std::uint64_t{53} << 52);
+  const std::uint64_t limit = half - (std::uint64_t{1} << 52) + (std::uint64_t{0xFF} << 44);
+  const bool clear = (size < limit) | (size == half);
+  const bool even_units = (bits & kFractionBits) != 0;
+  return (size == 0) | (even_units & clear);
 }
 
 #if defined(__wasm__) || defined(HERON_NO_FMA)
@@ -133,15 +140,23 @@ inline IntegerRemainder RemainderOfSignificands(double a, double quotient, doubl
 constexpr double kNormalFloor = 0x1p-960;
 constexpr double kLargeCeiling = 0x1p1022;  // and nothing nears an overflow below
 
+// kNormalFloor <= |value| < kLargeCeiling, on the exponent's bits: biased
+// exponents 63 (2^-960) to 2044.
+inline bool WithinRange(double value) {
+  constexpr std::uint64_t kFloor = std::uint64_t{63} << 52;
+  constexpr std::uint64_t kSpan = std::uint64_t{2045 - 63} << 52;
+  return (BitCast<std::uint64_t>(value) & kExponentBits) - kFloor < kSpan;
+}
+
 }  // namespace detail
 
 // (x + y) / 2: the sum stays at 64 bits, only the mean is stored.
 inline double Mean(double x, double y) {
   const double sum = x + y;
   const double error = detail::SumError(x, y, sum);
-  const double size = std::fabs(sum);
-  if ((size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
-      detail::Decided(sum, error)) {
+  const bool in_range = detail::WithinRange(sum);
+  const bool decided = detail::Decided(sum, error);
+  if (in_range & decided) {
     return sum * 0.5;
   }
   HERON_SLOW_PATH();
