@@ -193,10 +193,10 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
           << "</span></button>\n";
     }
     // The focus at once in the control a first activation gives it, as soon
-    // as it is there; keys the form may take wait for the module (see
-    // boot.js).
+    // as it is there, with what was typed before; keys the form may take
+    // wait for the module (see boot.js).
     if (row.control == heron::FocusOnActivation(std::nullopt)) {
-      out << "<script>\ndocument.getElementById(\"" << name << "\").focus();\n</script>\n";
+      out << "<script>\nheronFirstField(document.getElementById(\"" << name << "\"));\n</script>\n";
     }
   }
   // The lesson view's place beside the window at the design's place, or

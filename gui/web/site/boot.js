@@ -26,8 +26,10 @@
   window.heronLoadFailed = fail;
 
   // The WebAssembly, compiled while it arrives. From a server, the page's
-  // preload link names it, and it is compiled at once, while the rest of
-  // the page arrives.
+  // preload link names it (the browser fetches it from there on), and it is
+  // compiled once the first field has the focus, while the rest of the page
+  // arrives: starting a compile costs the page's thread some milliseconds,
+  // which the focus does not wait for.
   const compile = (url) => {
     const compiled = (async () => {
       const response = await fetch(url);
@@ -40,7 +42,6 @@
     return compiled;
   };
   const preloaded = document.querySelector('link[rel="preload"][href$=".wasm"]');
-  if (preloaded && typeof WebAssembly === "object") window.heronModuleCompiled = compile(preloaded.href);
   // The single file's, as soon as its text has been read (the script after
   // it says so), while the module's script follows.
   window.heronCompileInline = () => {
@@ -54,12 +55,14 @@
   // format: what is typed or edited in the field that has the focus goes in
   // at once; a key that the form may take (the window's markup names them),
   // a click on a button and everything after them wait, in order, for the
-  // module, which takes them (and so ends this).
+  // module, which takes them (and so ends this). What is typed before the
+  // window's first field is there waits for it, and goes in once it has the
+  // focus.
   const early = [];
   let taken = false;
+  let fieldThere = false;
   const waits = () => !taken && !root.dataset.failed;
-  // (Before the window's markup is there, a key meets no window, as on any
-  // page still arriving.)
+  const typed = (key) => key.key.length === 1 && !key.ctrlKey && !key.altKey && !key.metaKey;
   const formMayTake = (event) => {
     const names = document.getElementById("Form1")?.dataset.formKeys?.split(" ");
     if (!names) return false;
@@ -70,12 +73,23 @@
   };
   addEventListener("keydown", (event) => {
     if (!waits() || event.isComposing || event.keyCode === 229) return;
-    if (early.length === 0 && !formMayTake(event)) return;
+    if (early.length === 0 && !(fieldThere ? formMayTake(event) : typed(event))) return;
     event.preventDefault();
     event.stopImmediatePropagation();
     const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;
     early.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
   }, true);
+  // The first field, focused as soon as it is parsed, with what was typed
+  // before it was there.
+  window.heronFirstField = (field) => {
+    field.focus();
+    fieldThere = true;
+    while (early.length > 0 && typed(early[0]) && document.activeElement === field) {
+      field.setRangeText(early.shift().key, field.selectionStart, field.selectionEnd, "end");
+      field.dispatchEvent(new Event("input", {bubbles: true}));
+    }
+    if (preloaded && typeof WebAssembly === "object") window.heronModuleCompiled = compile(preloaded.href);
+  };
   addEventListener("keyup", (event) => {
     if (waits() && early.length > 0) event.preventDefault();
   }, true);

@@ -100,6 +100,15 @@ const serve = (dir = siteDir, {lastModified = false} = {}) => new Promise((done)
         }
       }
       response.writeHead(200, headers);
+      // A file that stops before a text of its own for a while, as over a
+      // slow network.
+      const [before, ms] = server.stall?.[path.slice(1)] ?? [];
+      if (before) {
+        const at = body.indexOf(before);
+        response.write(body.subarray(0, at));
+        setTimeout(() => response.end(body.subarray(at)), ms);
+        return;
+      }
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -953,9 +962,10 @@ step("faults", async () => {
 // The page in a frame filling a page of its own server, which holds the
 // module's WebAssembly back for `ms` (a frame, since some drivers would wait
 // for the page's loading).
-const openSlowly = async (ms) => {
+const openSlowly = async (ms, stall) => {
   const slow = await serve();
   slow.slow = {"heron-module.wasm": Date.now() + ms};
+  slow.stall = stall;
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
   await page.goto(site(slow).replace("heron.html", "LICENSE.txt"));
@@ -1063,6 +1073,25 @@ step("before the module", async () => {
     return ["Edit1", "Edit2", "Edit4"].map((id) => frame.getElementById(id).value)
       .concat(frame.activeElement.id);
   }), ["2", "2", "3", "Edit2"], "nothing typed lost, the focus where the Tab put it");
+  await page.close();
+  await stop(slow);
+});
+// What is typed before the window is there goes into its first field once
+// it has come, before the module.
+step("typed before the window", async () => {
+  const {page, slow} = await openSlowly(15000, {"heron.html": ["<main>", 3000]});
+  await until(page, () => {
+    const inFrame = document.querySelector("iframe").contentDocument;
+    return inFrame?.getElementById("loading") && !inFrame.getElementById("Form1");
+  }, "the page's note, before its window");
+  await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
+  await page.keyboard.type("23");
+  await until(page, () => document.querySelector("iframe").contentDocument.getElementById("Edit1")?.value === "23",
+              "what was typed before the window, in its first field", 10000);
+  equal(await page.evaluate(() => {
+    const inFrame = document.querySelector("iframe").contentDocument;
+    return [inFrame.activeElement.id, Boolean(inFrame.documentElement.dataset.ready)];
+  }), ["Edit1", false], "the first field focused, before the module");
   await page.close();
   await stop(slow);
 });
