@@ -24,9 +24,15 @@ const ours = async (request, response) => {
   return !page || (await response.clone().text()).includes(MARK);
 };
 
-// The release is kept whole, or not at all.
+// The release is kept whole, or not at all. Its files are fetched a moment
+// after the page that registered this has started: meanwhile they would
+// take the processor and the network from the page's start and its first
+// compute, and once this took the page over, each of its requests would
+// pass through here while it starts.
+const SETTLE_MS = 1000;
 addEventListener("install", (event) => {
   event.waitUntil((async () => {
+    await new Promise((settled) => setTimeout(settled, SETTLE_MS));
     const requests = FILES.map(fresh);
     const responses = await Promise.all(requests.map((request) => fetch(request)));
     const checked = await Promise.all(requests.map((request, n) => ours(request, responses[n])));
