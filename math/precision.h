@@ -140,11 +140,11 @@ inline IntegerRemainder RemainderOfSignificands(double a, double quotient, doubl
 constexpr double kNormalFloor = 0x1p-960;
 constexpr double kLargeCeiling = 0x1p1022;  // and nothing nears an overflow below
 
-// kNormalFloor <= |value| < kLargeCeiling, on the exponent's bits: biased
-// exponents 63 (2^-960) to 2044.
+// kNormalFloor <= |value| < kLargeCeiling, on the exponent's bits: both are
+// powers of two, whose bits are their exponent fields alone.
 inline bool WithinRange(double value) {
-  constexpr std::uint64_t kFloor = std::uint64_t{63} << 52;
-  constexpr std::uint64_t kSpan = std::uint64_t{2045 - 63} << 52;
+  constexpr std::uint64_t kFloor = BitCast<std::uint64_t>(kNormalFloor);
+  constexpr std::uint64_t kSpan = BitCast<std::uint64_t>(kLargeCeiling) - kFloor;
   return (BitCast<std::uint64_t>(value) & kExponentBits) - kFloor < kSpan;
 }
 
@@ -176,10 +176,9 @@ inline double Quotient(double a, double b) {
   // one instruction; elsewhere the C library's fma uses the processor's own
   // when it has one. A unit of the quotient times the divisor is exact where
   // it is normal.
-  const double size = std::fabs(quotient);
   const double unit_times_divisor = detail::Ulp(quotient) * std::fabs(b);
-  const bool in_range = (size >= detail::kNormalFloor) & (size < detail::kLargeCeiling) &
-                        (std::fabs(a) >= detail::kNormalFloor) &
+  const bool quotient_in_range = detail::WithinRange(quotient);
+  const bool in_range = quotient_in_range & (std::fabs(a) >= detail::kNormalFloor) &
                         (unit_times_divisor >= detail::kNormalFloor);
   const double remainder = std::fma(-quotient, b, a);
   const bool clear = std::fabs(remainder) < unit_times_divisor * (0.5 - 0x1p-10);

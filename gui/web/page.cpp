@@ -366,7 +366,7 @@ class Window {
   void showLesson() {
     lesson();  // one still due, before it is replaced
     Due due{FieldTexts(), LastTraced(), form_.numberFormat().decimal_separator};
-    for (const Field field : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4}) {
+    for (const Field field : design::kFields) {
       due.fields.setText(field, view_.text(field));
     }
     due_ = std::move(due);

@@ -63,6 +63,16 @@
   let fieldThere = false;
   const waits = () => !taken && !root.dataset.failed;
   const typed = (key) => key.key.length === 1 && !key.ctrlKey && !key.altKey && !key.metaKey;
+  // A held key typed into a field as the browser would have: a character,
+  // at the caret. False for any other key or element (the page's binding
+  // types what it holds so too).
+  const typeInto = (element, key) => {
+    if (!typed(key) || element.tagName !== "INPUT") return false;
+    element.setRangeText(key.key, element.selectionStart, element.selectionEnd, "end");
+    element.dispatchEvent(new Event("input", {bubbles: true}));
+    return true;
+  };
+  window.heronTypeInto = typeInto;
   const formMayTake = (event) => {
     const names = document.getElementById("Form1")?.dataset.formKeys?.split(" ");
     if (!names) return false;
@@ -84,10 +94,7 @@
   window.heronFirstField = (field) => {
     field.focus();
     fieldThere = true;
-    while (early.length > 0 && typed(early[0]) && document.activeElement === field) {
-      field.setRangeText(early.shift().key, field.selectionStart, field.selectionEnd, "end");
-      field.dispatchEvent(new Event("input", {bubbles: true}));
-    }
+    while (early.length > 0 && document.activeElement === field && typeInto(field, early[0])) early.shift();
     if (preloaded && typeof WebAssembly === "object") window.heronModuleCompiled = compile(preloaded.href);
   };
   addEventListener("keyup", (event) => {

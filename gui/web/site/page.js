@@ -330,11 +330,7 @@ document.documentElement.dataset.starting = "true";
       const target = document.activeElement ?? document.body;
       const event = {...input, target, preventDefault() {}, stopPropagation() {}};
       if (onKey(event) || state.modal) continue;
-      const typed = input.key.length === 1 && !input.ctrlKey && !input.altKey && !input.metaKey;
-      if (typed && target.tagName === "INPUT") {
-        target.setRangeText(input.key, target.selectionStart, target.selectionEnd, "end");
-        target.dispatchEvent(new Event("input", {bubbles: true}));
-      }
+      window.heronTypeInto(target, input);
     }
   };
   addEventListener("keydown", (event) => {
