@@ -6,10 +6,10 @@ usage: report.py OUT
 OUT holds, for each processor N that a measurement ran on alone,
 figures.cpuN.json (Google Benchmark's JSON) and startup.cpuN.txt ("heron MS
 KB" and "empty MS KB" lines), and further places.json, box.txt and, where
-measured, windows_startup.cpuN.txt, windows_size.txt and web.txt. Each ratio
-is taken per processor; the best processor's is the figure, since a processor
-that the machine shares with other work slows the throughput of both sides
-unevenly. Prints one line per limit, figure and ratio, the ratios last.
+measured, windows_startup.cpuN.txt, windows_size.txt, web.cpuN.txt and
+web_startup.txt. Each ratio is taken per processor; the best processor's is
+the figure, since a processor that the machine shares with other work slows
+the throughput of both sides unevenly. Prints one line per limit, figure and ratio, the ratios last.
 """
 
 import glob
@@ -117,6 +117,26 @@ if os.path.exists(f"{out}/web_box.txt"):
 if os.path.exists(f"{out}/web_size.txt"):
     limits.append(("web_page_gzipped_kb", int(open(f"{out}/web_size.txt").read()) / 1000, 150))
 
+# The page's phases as it opens, medians in milliseconds from navigation
+# start, beside the one-field page's.
+phases = ""
+if os.path.exists(f"{out}/web_startup.txt"):
+    seen = {}
+    for line in open(f"{out}/web_startup.txt"):
+        browser, page_name, measure, ms = line.split()
+        seen.setdefault((browser, page_name), {}).setdefault(measure, []).append(float(ms))
+    names = {"heron": "the site over http", "floor": "one field over http",
+             "heron-file": "the single file from file://", "floor-file": "one field from file://"}
+    columns = ("painted", "accepted", "ready", "computed")
+    phase_rows = ["| browser | page | first paint | first key taken | module attached | "
+                  "first compute (one field: its Enter) |", "|---|---|---|---|---|---|"]
+    for (browser, page_name), measures in seen.items():
+        cells = " | ".join(f"{statistics.median(measures[c]):.0f}" if c in measures else ""
+                           for c in columns)
+        phase_rows.append(f"| {browser} | {names.get(page_name, page_name)} | {cells} |")
+    phases = ("The page as it opens, medians in milliseconds from navigation start:\n\n"
+              + "\n".join(phase_rows) + "\n")
+
 # The plot: a compute against the place count.
 places = {}
 for b in json.load(open(f"{out}/places.json"))["benchmarks"]:
@@ -195,6 +215,7 @@ page = string.Template(open(os.path.join(HERE, "performance.md.in")).read()).sub
     ratio_table="\n".join(rows),
     beyond=beyond_text,
     limit_table="\n".join(f"| {n} | {v:.3f} | {l} |" for n, v, l in limits),
+    web_phases=phases,
     wandering_s=f"{wandering_s:.0f}",
     fuzzing=fuzzing,
     figures="\n".join(lines))

@@ -3,13 +3,16 @@
 // field, in headless Chromium and Firefox ESR, each visit a first one:
 //   accepted  from navigation start until the focused field takes a key,
 //             keys being sent all along;
-//   computed  until "2", Tab, "2", Enter gives "1,41" in Edit3 (the one
-//             field's page: until it shows "2").
+//   computed  until "2", Tab, "2", Enter gives "1,41" in Edit3; the one
+//             field's page is sent the same keys, and its Enter's arrival
+//             is its figure, so that both wait for the same keys.
 // The site over http and the single file from file://, ROUNDS interleaved
 // visits of each; the browser runs on the processors BROWSER_CPUS.
 //
 //   node startup.mjs SITE_DIR SINGLE_FILE ROUNDS BROWSER_CPUS
-//   prints "BROWSER PAGE MEASURE MS" lines, PAGE heron|floor|heron-file|floor-file
+//   prints "BROWSER PAGE MEASURE MS" lines, PAGE heron|floor|heron-file|floor-file,
+//   MEASURE painted|accepted|ready|computed (painted: the first contentful
+//   paint; ready: the page's data-ready, the module attached)
 import {chmodSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
@@ -35,11 +38,23 @@ const pinned = (executable) => {
   return wrapper;
 };
 
-// Seen in the page: when a field first took a key, and when Edit3 showed
-// the root.
+// Seen in the page: its first paint, when a field first took a key, when the
+// page said it was ready, when the Enter after the first key arrived, and
+// when Edit3 showed the root.
 const watch = () => {
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.name === "first-contentful-paint") window.paintedAt ??= entry.startTime;
+    }
+  }).observe({type: "paint", buffered: true});
+  new MutationObserver(() => {
+    if (document.documentElement?.dataset.ready) window.readyAt ??= performance.now();
+  }).observe(document, {subtree: true, attributes: true, attributeFilter: ["data-ready"]});
   addEventListener("input", (event) => {
     if (event.target.value?.includes("2")) window.acceptedAt ??= performance.now();
+  }, true);
+  addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && window.acceptedAt !== undefined) window.enteredAt ??= performance.now();
   }, true);
   const look = () => {
     if (document.getElementById("Edit3")?.value === "1,41") window.computedAt ??= performance.now();
@@ -59,25 +74,25 @@ const visit = async (browser, url, floor) => {
     await page.keyboard.press("2").catch(() => {});
     if (await page.evaluate(() => window.acceptedAt !== undefined).catch(() => false)) break;
   }
-  let computed = null;
-  if (!floor) {
-    // Every "2" sent before the field took one may arrive: the field is
-    // set to one "2", as a user would correct it.
-    await page.keyboard.press("End");
-    await page.keyboard.down("Shift");
-    await page.keyboard.press("Home");
-    await page.keyboard.up("Shift");
-    await page.keyboard.press("2");
-    await page.keyboard.press("Tab");
-    await page.keyboard.press("2");
-    await page.keyboard.press("Enter");
-    await page.waitForFunction(() => window.computedAt !== undefined, {timeout: 20000, polling: 5});
-    computed = await page.evaluate(() => window.computedAt);
-  }
-  const accepted = await page.evaluate(() => window.acceptedAt);
+  // Every "2" sent before the field took one may arrive: the field is set to
+  // one "2", as a user would correct it.
+  await page.keyboard.press("End");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Home");
+  await page.keyboard.up("Shift");
+  await page.keyboard.press("2");
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("2");
+  await page.keyboard.press("Enter");
+  const done = floor ? "enteredAt" : "computedAt";
+  await page.waitForFunction((name) => window[name] !== undefined, {timeout: 20000, polling: 5}, done);
+  await page.waitForFunction(() => window.readyAt !== undefined, {timeout: 20000, polling: 5});
+  const [accepted, computed, painted, ready] = await page.evaluate(
+    (name) => [window.acceptedAt, window[name], window.paintedAt, window.readyAt], done);
   await arrived;
   await context.close();
-  return {accepted, computed: computed ?? accepted};
+  // (Firefox does not always report a first paint.)
+  return {...(painted === undefined ? {} : {painted}), accepted, ready, computed};
 };
 
 for (const name of ["chromium", "firefox"]) {
@@ -93,8 +108,7 @@ for (const name of ["chromium", "firefox"]) {
   for (let round = 0; round < Number(rounds); ++round) {
     for (const [page, url] of Object.entries(pages)) {
       const times = await visit(browser, url, page.startsWith("floor"));
-      console.log(`${name} ${page} accepted ${times.accepted.toFixed(3)}`);
-      console.log(`${name} ${page} computed ${times.computed.toFixed(3)}`);
+      for (const [measure, ms] of Object.entries(times)) console.log(`${name} ${page} ${measure} ${ms.toFixed(3)}`);
     }
   }
   await browser.close();
