@@ -127,9 +127,9 @@ if os.path.exists(f"{out}/web_startup.txt"):
         seen.setdefault((browser, page_name), {}).setdefault(measure, []).append(float(ms))
     names = {"heron": "the site over http", "floor": "one field over http",
              "heron-file": "the single file from file://", "floor-file": "one field from file://"}
-    columns = ("painted", "accepted", "ready", "computed")
-    phase_rows = ["| browser | page | first paint | first key taken | module attached | "
-                  "first compute (one field: its Enter) |", "|---|---|---|---|---|---|"]
+    columns = ("painted", "accepted", "shown", "ready", "computed")
+    phase_rows = ["| browser | page | first paint | first key taken | both | module attached | "
+                  "first compute (one field: its Enter) |", "|---|---|---|---|---|---|---|"]
     for (browser, page_name), measures in seen.items():
         cells = " | ".join(f"{statistics.median(measures[c]):.0f}" if c in measures else ""
                            for c in columns)

@@ -17,6 +17,7 @@ set of inputs gives the same bytes.
 import argparse
 import base64
 import hashlib
+import io
 import json
 import os
 import re
@@ -64,7 +65,8 @@ font = subset.load_font(args.font, options)
 subsetter = subset.Subsetter(options)
 subsetter.populate(unicodes=characters)
 subsetter.subset(font)
-subset.save_font(font, os.path.join(site, "heron-sans.woff2"), options)
+font_file = io.BytesIO()
+subset.save_font(font, font_file, options)
 
 for name in ("index.html", "worker.js", "manifest.webmanifest"):
     shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
@@ -128,7 +130,11 @@ markup_scripts = [digest(text) for text in re.findall(r"<script>(.*?)</script>",
 # stand in its markup, their style inline, and the script that shows the
 # notes inline, each allowed by its hash.
 boot_text = read(os.path.join(args.pages, "boot.js"))
-styles = read(os.path.join(args.pages, "heron.css")) + read(args.style)
+# The font stands in the style too: a font fetched of its own held the
+# window's first paint back until it came (its texts wait for it).
+font_url = "data:font/woff2;base64," + base64.b64encode(font_file.getvalue()).decode()
+styles = (read(os.path.join(args.pages, "heron.css")) + read(args.style)).replace(
+    'url("heron-sans.woff2")', f'url("{font_url}")')
 template = read(os.path.join(args.pages, "heron.html"))
 template = template.replace("<!--@BOOT@-->\n", inline_script(boot_text))
 template = template.replace("<!--@MARKUP@-->\n", markup)
@@ -140,7 +146,7 @@ if count != 1:
 site_page, count = re.subn(r"style-src 'self'", f"style-src 'self' {digest(chr(10) + styles)}", site_page)
 if count != 1:
     raise SystemExit("heron.html has no style-src to extend")
-site_page = site_page.replace("img-src 'self'", "img-src 'self' data:")
+site_page = site_page.replace("img-src 'self'", "img-src 'self' data:").replace("font-src 'self'", "font-src data:")
 write(os.path.join(site, "heron.html"), site_page)
 
 # The service worker keeps every file of the site, under a name that changes
@@ -161,8 +167,6 @@ def data_url(path, kind):
 
 
 page = template
-styles = styles.replace(
-    'url("heron-sans.woff2")', f'url("{data_url(os.path.join(site, "heron-sans.woff2"), "font/woff2")}")')
 page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
 page = page.replace('href="heron.svg"', f'href="{data_url(args.icon, "image/svg+xml")}"')
 page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")

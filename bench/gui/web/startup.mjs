@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for when the page opens, against a page with one input
 // field, in headless Chromium and Firefox ESR, each visit a first one:
-//   accepted  from navigation start until the focused field takes a key,
-//             keys being sent all along;
+//   shown     from navigation start until the page has painted and its
+//             focused field has taken a key, keys being sent all along;
 //   computed  until "2", Tab, "2", Enter gives "1,41" in Edit3; the one
 //             field's page is sent the same keys, and its Enter's arrival
 //             is its figure, so that both wait for the same keys.
@@ -11,8 +11,10 @@
 //
 //   node startup.mjs SITE_DIR SINGLE_FILE ROUNDS BROWSER_CPUS
 //   prints "BROWSER PAGE MEASURE MS" lines, PAGE heron|floor|heron-file|floor-file,
-//   MEASURE painted|accepted|ready|computed (painted: the first contentful
-//   paint; ready: the page's data-ready, the module attached)
+//   MEASURE painted|accepted|shown|ready|computed (painted: the first
+//   contentful paint; accepted: the first key taken; ready: the page's
+//   data-ready, the module attached). BROWSERS in the environment chooses
+//   the browsers (default "chromium firefox").
 import {chmodSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
@@ -87,15 +89,18 @@ const visit = async (browser, url, floor) => {
   const done = floor ? "enteredAt" : "computedAt";
   await page.waitForFunction((name) => window[name] !== undefined, {timeout: 20000, polling: 5}, done);
   await page.waitForFunction(() => window.readyAt !== undefined, {timeout: 20000, polling: 5});
+  await page.waitForFunction(() => window.paintedAt !== undefined, {timeout: 2000, polling: 5}).catch(() => {});
   const [accepted, computed, painted, ready] = await page.evaluate(
     (name) => [window.acceptedAt, window[name], window.paintedAt, window.readyAt], done);
   await arrived;
   await context.close();
-  // (Firefox does not always report a first paint.)
-  return {...(painted === undefined ? {} : {painted}), accepted, ready, computed};
+  // Firefox does not report a first paint on every visit: there the key taken
+  // counts alone.
+  const shown = Math.max(painted ?? accepted, accepted);
+  return {...(painted === undefined ? {} : {painted}), accepted, shown, ready, computed};
 };
 
-for (const name of ["chromium", "firefox"]) {
+for (const name of (process.env.BROWSERS ?? "chromium firefox").split(" ")) {
   const profile = join(scratch, name);
   const browser = await puppeteer.launch(name === "firefox"
     ? {browser: "firefox", executablePath: pinned("/usr/bin/firefox-esr"), headless: true, userDataDir: profile,
