@@ -9,7 +9,8 @@ KB" and "empty MS KB" lines), and further places.json, box.txt and, where
 measured, windows_startup.cpuN.txt, windows_size.txt, web.cpuN.txt and
 web_startup.txt. Each ratio is taken per processor; the best processor's is
 the figure, since a processor that the machine shares with other work slows
-the throughput of both sides unevenly. Prints one line per limit, figure and ratio, the ratios last.
+the throughput of both sides unevenly. Prints one line per limit, figure and
+ratio, the ratios last.
 """
 
 import glob

@@ -44,6 +44,10 @@ def read(path, mode="r"):
         return file.read()
 
 
+def data_url(content, kind):
+    return f"data:{kind};base64,{base64.b64encode(content).decode()}"
+
+
 def write(path, content):
     with open(path, "w" if isinstance(content, str) else "wb",
               **({"encoding": "utf-8", "newline": "\n"} if isinstance(content, str) else {})) as file:
@@ -113,8 +117,8 @@ def picture(match):
     name = match.group(1)
     size = int(re.search(r'width="(\d+)"', match.group(0)).group(1))
     ratios = (1, 2, 3, 4, 6)
-    urls = {ratio: "data:image/png;base64," + base64.b64encode(
-        png(read(os.path.join(args.pictures, f"{name}-{ratio}.rgba"), "rb"), size * ratio)).decode()
+    urls = {ratio: data_url(png(read(os.path.join(args.pictures, f"{name}-{ratio}.rgba"), "rb"), size * ratio),
+                            "image/png")
             for ratio in ratios}
     sources = "".join(f'<source media="(min-resolution: {below + 0.01:g}dppx)" srcset="{urls[ratio]}">'
                       for below, ratio in reversed(list(zip(ratios, ratios[1:]))))
@@ -132,9 +136,11 @@ markup_scripts = [digest(text) for text in re.findall(r"<script>(.*?)</script>",
 boot_text = read(os.path.join(args.pages, "boot.js"))
 # The font stands in the style too: a font fetched of its own held the
 # window's first paint back until it came (its texts wait for it).
-font_url = "data:font/woff2;base64," + base64.b64encode(font_file.getvalue()).decode()
-styles = (read(os.path.join(args.pages, "heron.css")) + read(args.style)).replace(
-    'url("heron-sans.woff2")', f'url("{font_url}")')
+font_url = data_url(font_file.getvalue(), "font/woff2")
+styles, count = re.subn(r'url\("heron-sans\.woff2"\)', lambda _: f'url("{font_url}")',
+                        read(os.path.join(args.pages, "heron.css")) + read(args.style))
+if count != 1:
+    raise SystemExit("heron.css names no heron-sans.woff2 to inline")
 template = read(os.path.join(args.pages, "heron.html"))
 template = template.replace("<!--@BOOT@-->\n", inline_script(boot_text))
 template = template.replace("<!--@MARKUP@-->\n", markup)
@@ -162,13 +168,9 @@ write(os.path.join(site, "service-worker.js"), worker)
 
 
 # The single file: everything inline.
-def data_url(path, kind):
-    return f"data:{kind};base64,{base64.b64encode(read(path, 'rb')).decode()}"
-
-
 page = template
 page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
-page = page.replace('href="heron.svg"', f'href="{data_url(args.icon, "image/svg+xml")}"')
+page = page.replace('href="heron.svg"', f'href="{data_url(read(args.icon, "rb"), "image/svg+xml")}"')
 page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
 page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
 page = page.replace('<script src="heron-module.js" defer></script>\n', "")

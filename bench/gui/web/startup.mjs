@@ -13,8 +13,7 @@
 //   prints "BROWSER PAGE MEASURE MS" lines, PAGE heron|floor|heron-file|floor-file,
 //   MEASURE painted|accepted|shown|ready|computed (painted: the first
 //   contentful paint; accepted: the first key taken; ready: the page's
-//   data-ready, the module attached). BROWSERS in the environment chooses
-//   the browsers (default "chromium firefox").
+//   data-ready, the module attached)
 import {chmodSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
@@ -100,7 +99,7 @@ const visit = async (browser, url, floor) => {
   return {...(painted === undefined ? {} : {painted}), accepted, shown, ready, computed};
 };
 
-for (const name of (process.env.BROWSERS ?? "chromium firefox").split(" ")) {
+for (const name of ["chromium", "firefox"]) {
   const profile = join(scratch, name);
   const browser = await puppeteer.launch(name === "firefox"
     ? {browser: "firefox", executablePath: pinned("/usr/bin/firefox-esr"), headless: true, userDataDir: profile,
