@@ -24,10 +24,17 @@ void RaiseFault(Fault fault, bool negative_radicand) {
   throw EAbort();
 }
 
-ComputeInputs ReadInputs(const Fields& fields, std::string_view separator) {
-  const double radicand = RoundToDouble(TextToFloat(fields.text(Field::Edit1), separator));
+double RadicandOf(std::string_view text, std::string_view separator) {
+  const double radicand = RoundToDouble(TextToFloat(text, separator));
   if (std::isinf(radicand)) throw EOverflow();
-  return {radicand, TextToInteger(fields.text(Field::Edit2))};
+  return radicand;
+}
+
+std::int32_t PlacesOf(std::string_view text) { return TextToInteger(text); }
+
+ComputeInputs ReadInputs(const Fields& fields, std::string_view separator) {
+  const double radicand = RadicandOf(fields.text(Field::Edit1), separator);
+  return {radicand, PlacesOf(fields.text(Field::Edit2))};
 }
 
 HeronResult ComputeRoot(const ComputeInputs& inputs, const HeronOptions& options) {
@@ -38,9 +45,14 @@ HeronResult ComputeRoot(const ComputeInputs& inputs, const HeronOptions& options
   }
 }
 
+ResultTexts ResultTextsOf(const HeronResult& result, std::string_view separator) {
+  return {FloatToText(result.root, separator), IntegerToText(result.loops)};
+}
+
 void WriteResults(Fields& fields, const HeronResult& result, std::string_view separator) {
-  fields.setText(Field::Edit3, FloatToText(result.root, separator));
-  fields.setText(Field::Edit4, IntegerToText(result.loops));
+  const ResultTexts texts = ResultTextsOf(result, separator);
+  fields.setText(Field::Edit3, texts.root);
+  fields.setText(Field::Edit4, texts.loops);
 }
 
 void Compute(Fields& fields, const ComputeOptions& options) {

@@ -21,6 +21,12 @@ struct ComputeInputs {
   std::int32_t places;
 };
 
+// The radicand of Edit1's text, converted and stored as a double. Raises the
+// conversion's error, or EOverflow where the store overflows.
+double RadicandOf(std::string_view text, std::string_view separator);
+// The places of Edit2's text. Raises the conversion's error.
+std::int32_t PlacesOf(std::string_view text);
+
 // Reads the radicand from Edit1 and the places from Edit2 and converts them,
 // in that order. Raises the radicand's conversion error, the overflow of its
 // store as a double, or the places' conversion error.
@@ -35,6 +41,13 @@ ComputeInputs ReadInputs(const Fields& fields, std::string_view separator);
 // EOverflow, EInvalidOp, ENoConvergence, and EAbort when the progress report
 // said stop.
 HeronResult ComputeRoot(const ComputeInputs& inputs, const HeronOptions& options);
+
+// The texts of a result: the root's for Edit3, the loop count's for Edit4.
+struct ResultTexts {
+  std::string root;
+  std::string loops;
+};
+ResultTexts ResultTextsOf(const HeronResult& result, std::string_view separator);
 
 // The root into Edit3, then the loop count into Edit4.
 void WriteResults(Fields& fields, const HeronResult& result, std::string_view separator);

@@ -66,14 +66,36 @@ void Form::clear() { Clear(view_); }
 
 void Form::end() { End(view_); }
 
+// A field's text converted; a text the conversion refuses is reported, by
+// its error's class, before the error leaves the command.
+template <typename Read>
+auto Form::read(Field field, Read convert) {
+  const std::string text = view_.text(field);
+  try {
+    return convert(text);
+  } catch (const EOverflow&) {
+    view_.showReport(
+        {ComputeReport::Refused{Refusal::kBeyondDoubles, text}, {}, std::nullopt, run_separator_});
+    throw;
+  } catch (const EConvertError&) {
+    const Refusal refusal = field == Field::Edit1 ? Refusal::kNotAFloat : Refusal::kNotAnInteger;
+    view_.showReport({ComputeReport::Refused{refusal, text}, {}, std::nullopt, run_separator_});
+    throw;
+  }
+}
+
 void Form::compute() {
   // The separator in force when the command starts reads and writes.
   run_separator_ = format_.decimal_separator;
-  const ComputeInputs inputs = ReadInputs(view_, run_separator_);
-  run_negative_ = inputs.radicand < 0;
+  // As ReadInputs reads them: the radicand, then the places.
+  const double radicand = read(
+      Field::Edit1, [this](const std::string& text) { return RadicandOf(text, run_separator_); });
+  const std::int32_t places =
+      read(Field::Edit2, [](const std::string& text) { return PlacesOf(text); });
+  const ComputeInputs inputs{radicand, places};
+  run_inputs_ = inputs;
   const std::uint64_t number = ++run_number_;
   RunEvents events;
-  events.number = number;
   events.progress = [this, number](std::int32_t) {
     view_.post([this, number] { onProgress(number); });
   };
@@ -114,7 +136,10 @@ void Form::onEnded(std::uint64_t run, const RunOutcome& outcome) {
 void Form::onFailed(std::uint64_t run, const std::string& reason) {
   if (run != run_number_ || run_ == nullptr) return;
   endRun();
-  runner_.Continue([&reason] { throw EApplication(reason); });
+  runner_.Continue([this, &reason] {
+    view_.showReport({std::nullopt, run_inputs_, std::nullopt, run_separator_});
+    throw EApplication(reason);
+  });
 }
 
 void Form::openProgress() {
@@ -141,10 +166,14 @@ void Form::endRun() {
 }
 
 void Form::finish(const RunOutcome& outcome) {
-  if (!outcome.result) RaiseFault(outcome.fault, run_negative_);
-  WriteResults(view_, *outcome.result, run_separator_);
-  view_.announce(texts::ResultSentence(view_.text(Field::Edit3), outcome.result->loops,
-                                       view_.text(Field::Edit4)));
+  // A stop is no end of the compute: it shows nothing.
+  if (outcome.result || outcome.fault != Fault::kStopped) {
+    view_.showReport({std::nullopt, run_inputs_, outcome, run_separator_});
+  }
+  if (!outcome.result) RaiseFault(outcome.fault, run_inputs_.radicand < 0);
+  const ResultTexts texts = ResultTextsOf(*outcome.result, run_separator_);
+  view_.showResults(texts.root, texts.loops,
+                    texts::ResultSentence(texts.root, outcome.result->loops, texts.loops));
 }
 
 }  // namespace heron

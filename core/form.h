@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/command_runner.h"
+#include "core/compute_report.h"
 #include "core/design.h"
 #include "core/fields.h"
 #include "core/keys.h"
@@ -42,6 +43,18 @@ class FormView : public Fields {
   // A sentence for screen readers once a compute has shown its result,
   // where the window has a way to say it without moving the focus.
   virtual void announce(std::string_view sentence) { static_cast<void>(sentence); }
+  // A compute's results: the root into Edit3, then the loop count into
+  // Edit4, then the sentence for screen readers. A window may show them at
+  // once.
+  virtual void showResults(std::string_view root, std::string_view loops,
+                           std::string_view sentence) {
+    setText(Field::Edit3, root);
+    setText(Field::Edit4, loops);
+    announce(sentence);
+  }
+  // A compute came to an end, in its results or in its message: how, for a
+  // window that shows it. Before the results or the box.
+  virtual void showReport(const ComputeReport& report) { static_cast<void>(report); }
   // The button that Enter would press gets the default frame; the others
   // lose it.
   virtual void showDefaultButton(design::Button button) = 0;
@@ -92,6 +105,8 @@ class Form {
  private:
   void clear();
   void compute();
+  template <typename Read>
+  auto read(Field field, Read convert);
   void end();
   void onProgress(std::uint64_t run);
   void onEnded(std::uint64_t run, const RunOutcome& outcome);
@@ -114,7 +129,7 @@ class Form {
   std::unique_ptr<RunWorker> run_;
   std::uint64_t run_number_ = 0;  // events of an earlier run are ignored
   std::string run_separator_;
-  bool run_negative_ = false;
+  ComputeInputs run_inputs_{};
   std::chrono::steady_clock::time_point run_started_;
   bool progress_open_ = false;
   std::chrono::steady_clock::time_point progress_shown_;

@@ -8,40 +8,29 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/commands.h"
-#include "core/fields.h"
-#include "math/heron.h"
+#include "core/compute_report.h"
 
 namespace heron {
 
-// A traced compute: its inputs, what the run went through and how it ended.
-struct TracedCompute {
-  ComputeInputs inputs{};
-  HeronTrace trace;
-  std::optional<Fault> fault;
-  std::optional<HeronResult> result;  // where it ends with a root
+// A loop's rectangle as the view draws it, in a square of kDrawnSide units:
+// to scale, with the square of the true root (`square` its side, 0 for
+// none); or, where one side is more than kCutRatio times the other, cut: the
+// long side whole, the short one a kCutRatio-th of it, and no square.
+inline constexpr double kDrawnSide = 240;
+inline constexpr double kCutRatio = 1000;
+struct RectangleDrawing {
+  enum class Cut { kNone, kAcross, kDown };  // which side is cut short
+  double width, height, square;
+  Cut cut;
 };
-
-// Runs the compute of `inputs` traced; its faults end up in `fault`.
-TracedCompute TraceCompute(const ComputeInputs& inputs, const HeronOptions& options = {});
-
-// Exact in text, for the page's worker to hand back: the doubles by their bits.
-std::string EncodeTracedCompute(const TracedCompute& traced);
-std::optional<TracedCompute> DecodeTracedCompute(std::string_view text);
-
-// The lines that `heron-cases --trace` writes before a case's answer:
-// "loop", the loop, sides x and y as ShortestText writes them, and the
-// correct digits or "-", tab-separated; one a kept loop.
-std::string TraceLines(const HeronTrace& trace);
 
 struct LessonRow {
   std::int32_t loop;
   std::string x, y, difference, digits;  // as shown
-  double x_value, y_value;               // for the picture
   std::string picture;                   // the picture in words
+  RectangleDrawing drawing;
 };
 
 struct Lesson {
@@ -50,31 +39,16 @@ struct Lesson {
   std::string left_out;            // "… 123456 Schleifen …", or empty
   std::string bound;               // the bound the difference must pass under
   std::vector<std::string> steps;  // the rounding's steps
-  std::optional<double> root;      // the side of the true square, for the picture
   std::string explanation;         // why the compute ended in its message
 };
 
-// The table for a spreadsheet: tab-separated for the clipboard, or as CSV
-// (semicolons, CR LF, a byte order mark) with the shown decimal separator,
-// which German spreadsheets read as numbers.
-std::string LessonTabSeparated(const Lesson& lesson);
-std::string LessonCsv(const Lesson& lesson);
-// The CSV as a data: link, its bytes percent-encoded, the byte order mark
-// included.
-std::string LessonCsvLink(const Lesson& lesson);
+// The lesson of a compute, in the decimal separator that read its texts: its
+// loops where the run was traced, and the explanation of its message.
+Lesson LessonOf(const ComputeReport& report);
 
-// A link's fragment that sets up an example, "#radikand=2&stellen=10", the
-// texts as typed, percent-encoded; and the two texts back from one.
-std::string PresetFragment(std::string_view radicand, std::string_view places);
-struct Preset {
-  std::string radicand, places;
-};
-std::optional<Preset> PresetOf(std::string_view fragment);
-
-// The lesson of the compute that the fields show: from `traced` when its
-// inputs are the fields' own, else (a field refused, or a radicand beyond
-// the doubles) from the reading alone, without rows.
-Lesson LessonFor(const Fields& fields, const std::optional<TracedCompute>& traced,
-                 std::string_view separator);
+// What the view shows after the compute of `report`, where it showed
+// `shown`: the compute's own lesson, or where that has no loops (a refused
+// text, a failed worker), the loops shown before with the new explanation.
+Lesson LessonAfter(Lesson shown, const ComputeReport& report);
 
 }  // namespace heron

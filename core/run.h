@@ -6,7 +6,6 @@
 // writes the results on the window's thread again. The worker is the
 // window's to supply: a thread (long_run.h), or a browser's worker.
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -25,11 +24,20 @@ namespace heron {
 inline constexpr std::chrono::milliseconds kProgressDelay{500};
 inline constexpr std::chrono::milliseconds kProgressRefresh{100};
 
+// A browser's page and its worker: how long a run may hold the page's own
+// thread where the page has no worker, and while its worker is starting
+// (longer ones go to the worker once it is there); and how long a worker may
+// say nothing during a run before it counts as stopped.
+inline constexpr std::chrono::milliseconds kAloneLimit{250};
+inline constexpr std::chrono::milliseconds kStartingLimit{50};
+inline constexpr std::chrono::milliseconds kWorkerSilence{8000};
+
 // How a run ended: its results, or the fault that stopped it (kStopped
-// after a cancel).
+// after a cancel); and what it went through, where its worker traced it.
 struct RunOutcome {
   std::optional<HeronResult> result;
   Fault fault = Fault::kStopped;
+  std::shared_ptr<const HeronTrace> trace;
 };
 
 // What a worker reports, from whichever thread computes: the loops so far,
@@ -39,9 +47,6 @@ struct RunEvents {
   std::function<void(std::int32_t loops)> progress;
   std::function<void(const RunOutcome& outcome)> ended;
   std::function<void(std::string_view reason)> failed;
-  // The form's number of the run, for a worker elsewhere to carry with its
-  // reports.
-  std::uint64_t number = 0;
 };
 
 class RunWorker {
@@ -50,7 +55,8 @@ class RunWorker {
   virtual ~RunWorker() = default;
   // Waits on the window's thread up to `time` for the end and gives the
   // outcome, if it came; the events report it all the same. A worker whose
-  // window must never block gives nothing, at once.
+  // window must never block long gives nothing, at once, or after at most
+  // its own short while.
   virtual std::optional<RunOutcome> WaitFor(std::chrono::milliseconds time) = 0;
   // The loops so far, as the computation last reported them.
   virtual std::int32_t Loops() const = 0;
@@ -64,25 +70,5 @@ using StartRun =
 // The computation of a run, on the worker's side: `progress` as HeronRoot
 // takes it.
 RunOutcome ComputeOutcome(const ComputeInputs& inputs, HeronOptions options);
-
-// A double exactly as text, the 16 hexadecimal digits of its bits, and back.
-std::string BitsOf(double value);
-std::optional<double> DoubleOf(std::string_view digits);
-
-// The whole number that all of `text` writes, in `base`.
-template <typename Integer>
-std::optional<Integer> IntegerOf(std::string_view text, int base = 10) {
-  Integer value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// The inputs and the outcome as text, for a worker that takes messages:
-// exact to the bit. Nothing for a text that is none of them.
-std::string EncodeInputs(const ComputeInputs& inputs);
-std::optional<ComputeInputs> DecodeInputs(std::string_view text);
-std::string EncodeOutcome(const RunOutcome& outcome);
-std::optional<RunOutcome> DecodeOutcome(std::string_view text);
 
 }  // namespace heron

@@ -56,6 +56,110 @@ std::string ResultSentence(std::string_view root, std::int32_t loops, std::strin
          std::string(loops_text) + (loops == 1 ? " Schleife." : " Schleifen.");
 }
 
+namespace {
+
+std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+}  // namespace
+
+std::string LessonPicture(std::int32_t loop, std::string_view x, std::string_view y) {
+  return "Schleife " + std::to_string(loop) + ": ein Rechteck mit den Seiten " + std::string(x) +
+         " und " + std::string(y);
+}
+
+std::string LessonPictureSquare(std::string_view side) {
+  return ", gestrichelt das Quadrat mit der Seite " + std::string(side);
+}
+
+std::string LessonLeftOut(std::int64_t loops) {
+  return "… " + std::to_string(loops) + " Schleifen …";
+}
+
+std::string LessonBound(std::string_view separator, std::string_view power,
+                        std::string_view bound) {
+  return "Schranke: 0" + std::string(separator) + "4 durch " + std::string(power) + " = " +
+         std::string(bound) + ". Die Rechnung endet, sobald sich x und y um weniger unterscheiden.";
+}
+
+std::string LessonScaledStep(std::string_view separator, std::string_view power,
+                             std::string_view scaled) {
+  return "Seite y mal " + std::string(power) + ", plus 0" + std::string(separator) +
+         "5: " + std::string(scaled);
+}
+
+std::string LessonCutStep(std::string_view truncated) {
+  return "Die Stellen danach abgeschnitten: " + std::string(truncated);
+}
+
+std::string LessonDividedStep(std::string_view power, std::string_view root) {
+  return "Durch " + std::string(power) + " geteilt: " + std::string(root);
+}
+
+std::string ExplainNoRealRoot(std::string_view radicand) {
+  const std::string a(radicand);
+  return "Zu " + a +
+         " gibt es kein Rechteck: sein Flächeninhalt wäre negativ. Die Seiten x und y = " + a +
+         " : x haben darum immer verschiedene Vorzeichen und kommen sich nie nahe. Das Quadrat "
+         "jeder reellen Zahl ist positiv oder 0, also hat eine negative Zahl keine reelle Wurzel.";
+}
+
+std::string ExplainNoCloser(std::string_view closest, std::string_view side, std::string_view gap,
+                            std::int32_t places, std::string_view bound) {
+  return "Die Seiten x und y kommen sich bis auf " + std::string(closest) +
+         " nahe und dann nicht mehr näher. Der Rechner speichert Zahlen mit etwa 16 Stellen: bei " +
+         std::string(side) + " liegen zwei benachbarte Zahlen " + std::string(gap) +
+         " auseinander. Für " + std::to_string(places) +
+         " Nachkommastellen müsste der Unterschied unter der Schranke " + std::string(bound) +
+         " liegen. Mit weniger Nachkommastellen reicht die Genauigkeit.";
+}
+
+std::string ExplainZeroByZero() {
+  return "Bei 0 wird die Seite x in jeder Schleife halbiert, bis sie so klein ist, dass der "
+         "Rechner sie als 0 speichert. Dann müsste er 0 durch 0 teilen, und das hat kein "
+         "Ergebnis. Mit weniger Nachkommastellen endet die Rechnung vorher.";
+}
+
+std::string ExplainCutBeyond(std::string_view separator, std::string_view power,
+                             std::string_view scaled) {
+  return "Zum Runden wird die Seite y mit " + std::string(power) + " malgenommen und 0" +
+         std::string(separator) + "5 addiert; das gibt " + std::string(scaled) +
+         ". Abschneiden kann der Rechner nur ganze Zahlen unter 2^63 = 9223372036854775808. Mit "
+         "weniger Nachkommastellen oder einer kleineren Zahl bleibt der Wert darunter.";
+}
+
+std::string ExplainScaledOverflow(std::string_view separator, std::string_view power) {
+  return "Zum Runden wird die Seite y mit " + std::string(power) +
+         " malgenommen, und das übersteigt die größte Zahl, die der Rechner speichern kann, "
+         "etwa 1" +
+         std::string(separator) + "8E308. Mit weniger Nachkommastellen bleibt der Wert darunter.";
+}
+
+std::string ExplainFirstMeanZero(std::string_view radicand) {
+  return "Die erste Seite x ist der Mittelwert von " + std::string(radicand) +
+         " und 1, also 0. Durch 0 lässt sich nicht teilen, so gibt es keine zweite Seite y. Eine "
+         "negative Zahl hat ohnehin keine reelle Wurzel.";
+}
+
+std::string ExplainNotAnInteger(std::string_view text, std::string_view separator) {
+  return "Im Feld für die Nachkommastellen steht " + Quoted(text) +
+         ". Dort passt nur eine ganze Zahl von -2147483648 bis 2147483647, ohne " +
+         Quoted(separator) + " und ohne Leerzeichen, etwa 10.";
+}
+
+std::string ExplainNotAFloat(std::string_view text, std::string_view separator) {
+  const std::string sep(separator);
+  return "Im Feld für die Zahl steht " + Quoted(text) +
+         ", und das liest der Rechner nicht als Zahl. Er nimmt Ziffern mit " + Quoted(separator) +
+         " als Dezimaltrennzeichen, davor wahlweise ein Minus, danach wahlweise E und einen "
+         "Exponenten, etwa 2 oder -0" +
+         sep + "5 oder 1" + sep + "5E3.";
+}
+
+std::string ExplainBeyondDoubles(std::string_view separator, std::string_view largest) {
+  return "Die Zahl ist größer als die größte Zahl, die der Rechner speichern kann: etwa 1" +
+         std::string(separator) + "8E308, genau " + std::string(largest) + ".";
+}
+
 std::string UsageText() {
   const std::string compute = WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption);
   std::string text =

@@ -103,6 +103,31 @@ inline constexpr std::string_view kLessonCopied = "In die Zwischenablage kopiert
 inline constexpr std::string_view kLessonWhy = "Warum diese Meldung?";
 inline constexpr std::string_view kLessonOwn = "eigene Rechnung";
 
+// The lesson view's sentences, with the run's numbers as the view shows them
+// and the decimal separator in force. A field's text is quoted as given.
+std::string LessonPicture(std::int32_t loop, std::string_view x, std::string_view y);
+std::string LessonPictureSquare(std::string_view side);  // after LessonPicture
+std::string LessonLeftOut(std::int64_t loops);
+std::string LessonBound(std::string_view separator, std::string_view power, std::string_view bound);
+std::string LessonScaledStep(std::string_view separator, std::string_view power,
+                             std::string_view scaled);
+std::string LessonCutStep(std::string_view truncated);
+std::string LessonDividedStep(std::string_view power, std::string_view root);
+
+// Why a compute ended in its message, for a pupil: what happened, with the
+// run's own numbers, and what to do instead.
+std::string ExplainNoRealRoot(std::string_view radicand);
+std::string ExplainNoCloser(std::string_view closest, std::string_view side, std::string_view gap,
+                            std::int32_t places, std::string_view bound);
+std::string ExplainZeroByZero();
+std::string ExplainCutBeyond(std::string_view separator, std::string_view power,
+                             std::string_view scaled);
+std::string ExplainScaledOverflow(std::string_view separator, std::string_view power);
+std::string ExplainFirstMeanZero(std::string_view radicand);
+std::string ExplainNotAnInteger(std::string_view text, std::string_view separator);
+std::string ExplainNotAFloat(std::string_view text, std::string_view separator);
+std::string ExplainBeyondDoubles(std::string_view separator, std::string_view largest);
+
 // The progress window's text, with the loop count as the user reads it, and
 // its bar's value for a screen reader.
 std::string ProgressText(std::string_view loops);

@@ -6,11 +6,27 @@
 #include "core/commands.h"
 #include "core/error_text.h"
 #include "core/errors.h"
-#include "core/lesson.h"
 #include "core/separator.h"
+#include "core/shortest.h"
 #include "core/tab_separated.h"
+#include "core/traced_compute.h"
 
 namespace heron {
+namespace {
+
+// One line a kept loop: "loop", the loop, sides x and y as ShortestText
+// writes them, and the correct digits or "-", tab-separated.
+std::string TraceLines(const HeronTrace& trace) {
+  std::string lines;
+  for (const TracedLoop& loop : trace.loops) {
+    lines += "loop\t" + std::to_string(loop.loop) + "\t" + ShortestText(loop.x) + "\t" +
+             ShortestText(loop.y) + "\t" +
+             (loop.correct_digits ? std::to_string(*loop.correct_digits) : "-") + "\n";
+  }
+  return lines;
+}
+
+}  // namespace
 
 std::string RunCase(std::string_view line, std::int32_t max_loops, bool trace) {
   std::vector<std::string> columns = Columns(line);
@@ -31,7 +47,7 @@ std::string RunCase(std::string_view line, std::int32_t max_loops, bool trace) {
   std::string lines;
   if (trace) {
     try {
-      lines = TraceLines(TraceCompute(ReadInputs(fields, options.separator), options.heron).trace);
+      lines = TraceLines(*TraceCompute(ReadInputs(fields, options.separator), options.heron).trace);
     } catch (const Exception&) {
     }
   }

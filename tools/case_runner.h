@@ -20,8 +20,8 @@ class BadCase : public std::invalid_argument {
 // character (default ","). The answer is "ok", Edit3 and Edit4, or "error"
 // and the text of the error box, in columns too. Raises BadCase for a line
 // that is no case. With `trace`, the answer comes after the traced run's
-// lines, one a kept loop (as TraceLines writes them), where the fields
-// read.
+// lines, where the fields read: one a kept loop, "loop", the loop, sides x
+// and y as ShortestText writes them and the correct digits or "-".
 std::string RunCase(std::string_view line,
                     std::int32_t max_loops = std::numeric_limits<std::int32_t>::max(),
                     bool trace = false);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/icon_files.h"
 
-#include <zlib.h>
-
+#include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <string_view>
+
+#include "tools/deflate.h"
 
 namespace heron {
 namespace {
@@ -17,13 +18,28 @@ void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
 }
 
+// The CRC-32 of PNG's chunks (and of zlib), as the PNG standard gives it.
+std::uint32_t Crc32(std::string_view bytes) {
+  static constexpr std::array<std::uint32_t, 256> kTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char byte : bytes)
+    crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
 void AppendChunk(std::string& out, const char (&type)[5], const std::string& data) {
   AppendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
   const std::string body = std::string(type, 4) + data;
   out += body;
-  const auto* bytes = reinterpret_cast<const Bytef*>(body.data());
-  AppendBigEndian32(out,
-                    static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(body.size()))));
+  AppendBigEndian32(out, Crc32(body));
 }
 
 }  // namespace
@@ -42,14 +58,7 @@ std::string EncodePng(const Picture& picture) {
     raw.push_back('\0');
     raw.append(reinterpret_cast<const char*>(picture.rgba.data()) + y * row, row);
   }
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::string compressed(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
-                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
-                Z_BEST_COMPRESSION) != Z_OK) {
-    throw std::runtime_error("the picture cannot be compressed");
-  }
-  compressed.resize(size);
+  const std::string compressed = Deflated(raw);
 
   std::string png("\x89PNG\r\n\x1a\n", 8);
   AppendChunk(png, "IHDR", header);

@@ -3,15 +3,19 @@
 
 usage: assemble.py --module heron-module.js
                    --pages DIR --markup page-markup.html --style page-markup.css
-                   --pictures DIR --icon heron.svg --font DejaVuSansCondensed.ttf
+                   --icon heron.svg --font DejaVuSansCondensed.ttf
                    --version V --out DIR
 
 Writes OUT/site/ (the files to put on any web server) and OUT/heron.html
 (one self-contained file: the module, the worker, the font and the pictures
-inlined, for file://). Both carry the window's markup, its style sheet and
-its pictures inline, so that it stands before the module arrives. The font ships as a subset of the stand-in font of
-the design, its Latin letters and the punctuation the program writes. One
-set of inputs gives the same bytes.
+inlined, for file://). Both carry the window's markup (with its pictures,
+as heron-page-markup writes it), its style sheet and the font inline, so
+that it stands before the module arrives. The font ships as a subset of the
+stand-in font of the design, its Latin letters and the punctuation the
+program writes. What the build puts into the page's files it puts in whole
+places of their markup, or adds as data before a script; each place must be
+there once, or the build stops and names it. One set of inputs gives the
+same bytes.
 """
 
 import argparse
@@ -22,14 +26,11 @@ import json
 import os
 import re
 import shutil
-import struct
-import zlib
 
 from fontTools import subset
 
 parser = argparse.ArgumentParser()
-for option in ("module", "pages", "markup", "style", "pictures", "icon", "font", "version",
-               "out"):
+for option in ("module", "pages", "markup", "style", "icon", "font", "version", "out"):
     parser.add_argument(f"--{option}", required=True)
 args = parser.parse_args()
 
@@ -44,14 +45,26 @@ def read(path, mode="r"):
         return file.read()
 
 
-def data_url(content, kind):
-    return f"data:{kind};base64,{base64.b64encode(content).decode()}"
-
-
 def write(path, content):
     with open(path, "w" if isinstance(content, str) else "wb",
               **({"encoding": "utf-8", "newline": "\n"} if isinstance(content, str) else {})) as file:
         file.write(content)
+
+
+def data_url(content, kind):
+    return f"data:{kind};base64,{base64.b64encode(content).decode()}"
+
+
+def substitute(text, old, new, where, pattern=False):
+    """`text` with `old` (a regular expression where `pattern`) put in place
+    by `new`; it must stand in `where` once."""
+    if pattern:
+        result, count = re.subn(old, lambda _: new, text)
+    else:
+        result, count = text.replace(old, new), text.count(old)
+    if count != 1:
+        raise SystemExit(f"assemble.py: {where} has {count} of {old!r}, where it needs one")
+    return result
 
 
 # The font: what the page's texts and a user's typing in Latin letters need.
@@ -77,7 +90,8 @@ for name in ("index.html", "worker.js", "manifest.webmanifest"):
 # The page's script: its rooms, each of one job, joined; they share one
 # state object that the binding, last, makes.
 page_text = "".join(read(os.path.join(args.pages, name))
-                    for name in ("page-frame.js", "page-boxes.js", "page-lesson.js", "page.js"))
+                    for name in ("page-frame.js", "page-boxes.js", "page-lesson.js", "page-keys.js",
+                                 "page-worker.js", "page.js"))
 write(os.path.join(site, "page.js"), page_text)
 shutil.copyfile(args.module, os.path.join(site, "heron-module.js"))
 shutil.copyfile(os.path.splitext(args.module)[0] + ".wasm", os.path.join(site, "heron-module.wasm"))
@@ -94,39 +108,12 @@ def digest(text):
 
 def inline_script(text, **attributes):
     if re.search(r"</script", text, re.IGNORECASE):
-        raise SystemExit("a script holds </script and cannot be inlined")
+        raise SystemExit("assemble.py: a script holds </script and cannot be inlined")
     attributes = "".join(f' {name.replace("_", "-")}="{value}"' for name, value in attributes.items())
     return f"<script{attributes}>\n{text}</script>\n"
 
 
-
-
-# The pictures, drawn by the design at each ratio of device pixels, as PNG.
-def png(rgba, size):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\0" + rgba[y * size * 4:(y + 1) * size * 4] for y in range(size))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-# A picture of the window: the PNG for the device's pixels, chosen by the
-# page's resolution (the next one up, so that it is never enlarged), and
-# chosen again when the resolution changes.
-def picture(match):
-    name = match.group(1)
-    size = int(re.search(r'width="(\d+)"', match.group(0)).group(1))
-    ratios = (1, 2, 3, 4, 6)
-    urls = {ratio: data_url(png(read(os.path.join(args.pictures, f"{name}-{ratio}.rgba"), "rb"), size * ratio),
-                            "image/png")
-            for ratio in ratios}
-    sources = "".join(f'<source media="(min-resolution: {below + 0.01:g}dppx)" srcset="{urls[ratio]}">'
-                      for below, ratio in reversed(list(zip(ratios, ratios[1:]))))
-    image = match.group(0).replace(f"@PICTURE:{name}@", f'src="{urls[1]}"')
-    return f"<picture>{sources}{image}</picture>"
-
-
-markup = re.sub(r'<img [^>]*@PICTURE:([a-z0-9-]+)@>', picture, read(args.markup))
+markup = read(args.markup)
 # Its inline scripts, allowed by their hashes.
 markup_scripts = [digest(text) for text in re.findall(r"<script>(.*?)</script>", markup, re.DOTALL)]
 
@@ -136,45 +123,43 @@ markup_scripts = [digest(text) for text in re.findall(r"<script>(.*?)</script>",
 boot_text = read(os.path.join(args.pages, "boot.js"))
 # The font stands in the style too: a font fetched of its own held the
 # window's first paint back until it came (its texts wait for it).
-font_url = data_url(font_file.getvalue(), "font/woff2")
-styles, count = re.subn(r'url\("heron-sans\.woff2"\)', lambda _: f'url("{font_url}")',
-                        read(os.path.join(args.pages, "heron.css")) + read(args.style))
-if count != 1:
-    raise SystemExit("heron.css names no heron-sans.woff2 to inline")
+styles = substitute(read(os.path.join(args.pages, "heron.css")) + read(args.style),
+                    'url("heron-sans.woff2")', f'url("{data_url(font_file.getvalue(), "font/woff2")}")',
+                    "heron.css")
+stylesheet = '<link rel="stylesheet" href="heron.css">\n'
 template = read(os.path.join(args.pages, "heron.html"))
-template = template.replace("<!--@BOOT@-->\n", inline_script(boot_text))
-template = template.replace("<!--@MARKUP@-->\n", markup)
-site_page = template.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
-site_page, count = re.subn(r"script-src 'self'", " ".join([f"script-src 'self' {digest(chr(10) + boot_text)}"]
-                                                          + markup_scripts), site_page)
-if count != 1:
-    raise SystemExit("heron.html has no script-src to extend")
-site_page, count = re.subn(r"style-src 'self'", f"style-src 'self' {digest(chr(10) + styles)}", site_page)
-if count != 1:
-    raise SystemExit("heron.html has no style-src to extend")
-site_page = site_page.replace("img-src 'self'", "img-src 'self' data:").replace("font-src 'self'", "font-src data:")
+template = substitute(template, "<!--@BOOT@-->\n", inline_script(boot_text), "heron.html")
+template = substitute(template, "<!--@MARKUP@-->\n", markup, "heron.html")
+site_page = substitute(template, stylesheet, f"<style>\n{styles}</style>\n", "heron.html")
+site_page = substitute(site_page, "script-src 'self'",
+                       " ".join([f"script-src 'self' {digest(chr(10) + boot_text)}"] + markup_scripts),
+                       "heron.html's policy")
+site_page = substitute(site_page, "style-src 'self'", f"style-src 'self' {digest(chr(10) + styles)}",
+                       "heron.html's policy")
+site_page = substitute(site_page, "img-src 'self'", "img-src 'self' data:", "heron.html's policy")
+site_page = substitute(site_page, "font-src 'self'", "font-src data:", "heron.html's policy")
 write(os.path.join(site, "heron.html"), site_page)
 
 # The service worker keeps every file of the site, under a name that changes
-# with them.
+# with them: written as data before its script.
 files = sorted(os.listdir(site))
 release = hashlib.sha256()
 for name in files:
     release.update(name.encode() + b"\0" + read(os.path.join(site, name), "rb"))
-worker = read(os.path.join(args.pages, "service-worker.js"))
-worker = worker.replace("@CACHE@", f"heron-{args.version}-{release.hexdigest()[:16]}")
-worker = worker.replace("@FILES@", json.dumps(["./"] + files))
-write(os.path.join(site, "service-worker.js"), worker)
+release_data = {"cache": f"heron-{args.version}-{release.hexdigest()[:16]}", "files": ["./"] + files}
+write(os.path.join(site, "service-worker.js"),
+      f"self.heronRelease = {json.dumps(release_data)};\n"
+      + read(os.path.join(args.pages, "service-worker.js")))
 
 
 # The single file: everything inline.
-page = template
-page = page.replace('<link rel="stylesheet" href="heron.css">\n', f"<style>\n{styles}</style>\n")
-page = page.replace('href="heron.svg"', f'href="{data_url(read(args.icon, "rb"), "image/svg+xml")}"')
-page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
-page = re.sub(r'<link rel="preload"[^>]*>\n', "", page)
-page = page.replace('<script src="heron-module.js" defer></script>\n', "")
-page = page.replace('<script src="page.js" defer></script>\n', "")
+page = substitute(template, stylesheet, f"<style>\n{styles}</style>\n", "heron.html")
+page = substitute(page, 'href="heron.svg"', f'href="{data_url(read(args.icon, "rb"), "image/svg+xml")}"',
+                  "heron.html")
+page = substitute(page, '<link rel="manifest" href="manifest.webmanifest">\n', "", "heron.html")
+page = substitute(page, r'<link rel="preload"[^>]*>\n', "", "heron.html", pattern=True)
+page = substitute(page, '<script src="heron-module.js" defer></script>\n', "", "heron.html")
+page = substitute(page, '<script src="page.js" defer></script>\n', "", "heron.html")
 module_text = read(args.module)
 wasm_text = base64.b64encode(read(os.path.splitext(args.module)[0] + ".wasm", "rb")).decode()
 # The WebAssembly first, compiled while the module's script is read.
@@ -185,8 +170,7 @@ scripts = (inline_script(wasm_text + "\n", type="text/plain", id="heron-wasm")
            + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
                            id="heron-worker")
            + inline_script(page_text))
-page = page.replace("</body>", scripts + "</body>")
-
+page = substitute(page, "</body>", scripts + "</body>", "heron.html")
 
 # Its Content-Security-Policy: nothing from anywhere, but its own scripts
 # and styles by their hashes, its data: pictures, font and WebAssembly, and
@@ -199,8 +183,7 @@ policy = ("default-src 'none'; "
           f"worker-src blob:; connect-src data:; style-src {digest(style_text)}; font-src data:; "
           "img-src data:; "
           "base-uri 'none'; form-action 'none'")
-page, count = re.subn(r'<meta http-equiv="Content-Security-Policy" content="[^"]*">',
-                      f'<meta http-equiv="Content-Security-Policy" content="{policy}">', page)
-if count != 1:
-    raise SystemExit("heron.html has no Content-Security-Policy to replace")
+page = substitute(page, r'<meta http-equiv="Content-Security-Policy" content="[^"]*">',
+                  f'<meta http-equiv="Content-Security-Policy" content="{policy}">', "heron.html",
+                  pattern=True)
 write(os.path.join(args.out, "heron.html"), page)

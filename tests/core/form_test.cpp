@@ -32,6 +32,7 @@ class TestView : public FormView {
   void requestClose() override { ++close_requests; }
   void showError(const ErrorBox& box) override {
     errors.push_back(box.text);
+    reports_before_error.push_back(reports.size());
     if (while_error_shows) while_error_shows();
   }
   void openProgress(std::string_view text, std::string_view value) override {
@@ -51,6 +52,7 @@ class TestView : public FormView {
     progress.push_back("close");
   }
   void announce(std::string_view sentence) override { announced.emplace_back(sentence); }
+  void showReport(const ComputeReport& report) override { reports.push_back(report); }
   void showDefaultButton(Button button) override { defaults.push_back(button); }
   void post(std::function<void()> task) override { tasks.push_back(std::move(task)); }
 
@@ -70,6 +72,8 @@ class TestView : public FormView {
   std::vector<std::string> progress;
   std::vector<std::string> values;  // the progress bar's, for a screen reader
   std::vector<std::string> announced;
+  std::vector<ComputeReport> reports;
+  std::vector<std::size_t> reports_before_error;  // at each error box
   bool progress_open = false;
   bool holds_loop = false;
   std::vector<Button> defaults;
@@ -112,7 +116,7 @@ class FormTest : public testing::Test {
   TestRun& run() { return *started.back(); }
 
   static RunOutcome Result(double root, std::int32_t loops) {
-    return {HeronResult{root, loops}, Fault::kStopped};
+    return {HeronResult{root, loops}, Fault::kStopped, nullptr};
   }
 
   TestView view;
@@ -162,8 +166,15 @@ TEST_F(FormTest, AQuickComputeWritesItsResultsBeforeThePressReturns) {
   EXPECT_TRUE(view.progress.empty());
   EXPECT_TRUE(view.errors.empty());
   EXPECT_FALSE(form.busy());
+  // The view learns how: the inputs as read and the run's outcome.
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_FALSE(view.reports[0].refused);
+  EXPECT_EQ(view.reports[0].inputs.radicand, 2.25);
+  ASSERT_TRUE(view.reports[0].outcome && view.reports[0].outcome->result);
+  EXPECT_EQ(view.reports[0].outcome->result->loops, 2);
   view.RunPosted();  // nothing the run reports afterwards counts
   EXPECT_EQ(view.text(Field::Edit3), "1,5");
+  EXPECT_EQ(view.reports.size(), 1u);
 }
 
 TEST_F(FormTest, EachButtonAndKeyRunsItsCommand) {
@@ -195,14 +206,30 @@ TEST_F(FormTest, EachButtonAndKeyRunsItsCommand) {
   EXPECT_EQ(tab.press, std::nullopt);
 }
 
+// The refused text is reported, with why, before its box shows: the error's
+// class and the field it came from tell why, never its message.
 TEST_F(FormTest, ABadInputShowsItsErrorAndStartsNoRun) {
   Fill("abc", "2");
   form.press(Button::BitBtn2);
   Fill("1E400", "abc");
   form.press(Button::BitBtn2);
+  Fill("2", "2,5");
+  form.press(Button::BitBtn2);
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(view.errors, (std::vector<std::string>{"'abc' ist kein gültiger Gleitkommawert.",
-                                                   "Gleitkommaüberlauf."}));
+                                                   "Gleitkommaüberlauf.",
+                                                   "'2,5' ist kein gültiger Integerwert."}));
+  EXPECT_EQ(view.reports_before_error, (std::vector<std::size_t>{1, 2, 3}));
+  std::vector<std::pair<Refusal, std::string>> refused;
+  for (const ComputeReport& report : view.reports) {
+    ASSERT_TRUE(report.refused);
+    EXPECT_FALSE(report.outcome);
+    refused.emplace_back(report.refused->refusal, report.refused->text);
+  }
+  EXPECT_EQ(refused,
+            (std::vector<std::pair<Refusal, std::string>>{{Refusal::kNotAFloat, "abc"},
+                                                          {Refusal::kBeyondDoubles, "1E400"},
+                                                          {Refusal::kNotAnInteger, "2,5"}}));
   EXPECT_EQ(view.text(Field::Edit3), "old root");
   EXPECT_EQ(view.text(Field::Edit4), "old count");
 }
@@ -259,6 +286,10 @@ TEST_F(FormTest, AWorkerThatFailsEndsItsRunInABoxAndTheNextPressWorks) {
   view.RunPosted();
   EXPECT_FALSE(view.progress_open);
   EXPECT_EQ(view.errors, std::vector<std::string>{"Anwendungsfehler: Der Rechner ist weg."});
+  // Reported without an outcome: the run gave none.
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_EQ(view.reports[0].inputs.radicand, 2);
+  EXPECT_FALSE(view.reports[0].outcome);
   EXPECT_EQ(view.text(Field::Edit1), "2");
   EXPECT_EQ(view.text(Field::Edit3), "old root");
   EXPECT_FALSE(form.busy());
@@ -302,7 +333,7 @@ TEST_F(FormTest, AWindowThatHoldsItsLoopInTheProgressFinishesThere) {
     now += kProgressDelay;
     run.loops = 1 << 20;
     run.events.progress(1 << 20);
-    run.events.ended({std::nullopt, Fault::kNeverEnds});
+    run.events.ended({std::nullopt, Fault::kNeverEnds, nullptr});
   };
   view.while_error_shows = [this] { EXPECT_FALSE(view.progress_open); };
   form.press(Button::BitBtn2);
@@ -331,7 +362,7 @@ TEST_F(FormTest, OneCommandAtATime) {
   form.press(Button::BitBtn2);
   EXPECT_EQ(view.text(Field::Edit1), "-2");
   EXPECT_EQ(started.size(), 1u);
-  run().events.ended({std::nullopt, Fault::kNeverEnds});
+  run().events.ended({std::nullopt, Fault::kNeverEnds, nullptr});
   view.RunPosted();
   EXPECT_EQ(view.errors.back(), "Eine negative Zahl hat keine reelle Wurzel.");
   form.press(Button::BitBtn1);
@@ -350,22 +381,19 @@ TEST_F(FormTest, ACancelStopsTheRunAndLeavesEveryField) {
   EXPECT_FALSE(view.progress_open);
   EXPECT_FALSE(form.busy());
   // What the cancelled run still reports counts for nothing.
-  run().events.ended({std::nullopt, Fault::kStopped});
+  run().events.ended({std::nullopt, Fault::kStopped, nullptr});
   run().events.ended(Result(1, 1));
   view.RunPosted();
   EXPECT_TRUE(view.errors.empty());
   EXPECT_EQ(view.text(Field::Edit1), "-2");
   EXPECT_EQ(view.text(Field::Edit3), "old root");
   EXPECT_EQ(view.text(Field::Edit4), "old count");
-  // The next command starts afresh, under a number of its own, which a
-  // worker elsewhere carries with its reports.
+  // The next command starts afresh.
   next_outcome_at_once = Result(1, 1);
   Fill("1", "1");
   form.press(Button::BitBtn2);
   EXPECT_EQ(view.text(Field::Edit3), "1");
   ASSERT_EQ(started.size(), 2u);
-  EXPECT_NE(started[0]->events.number, 0u);
-  EXPECT_NE(started[1]->events.number, started[0]->events.number);
 }
 
 TEST_F(FormTest, ARunThatFailsShowsItsErrorAndWritesNothing) {
@@ -379,7 +407,7 @@ TEST_F(FormTest, ARunThatFailsShowsItsErrorAndWritesNothing) {
         std::tuple{"-3", Fault::kNeverEnds, "Eine negative Zahl hat keine reelle Wurzel."}}) {
     Fill(radicand, "400");
     form.press(Button::BitBtn2);
-    run().events.ended({std::nullopt, fault});
+    run().events.ended({std::nullopt, fault, nullptr});
     view.RunPosted();
     EXPECT_EQ(view.errors.back(), message);
   }

@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "core/error_text.h"
-#include "core/errors.h"
+#include "core/form.h"
+#include "core/lesson_table.h"
+#include "core/preset_link.h"
 #include "core/shortest.h"
+#include "core/traced_compute.h"
 #include "math/bits.h"
 
 namespace heron {
@@ -58,33 +64,56 @@ TEST(ShortestText, AsAPersonReadsIt) {
   EXPECT_EQ(ShortestDisplay(4E-11, ","), "4E-11");
 }
 
-TEST(TracedCompute, CrossesAsTextUnchanged) {
-  for (const auto& [radicand, places] :
-       std::vector<std::pair<double, std::int32_t>>{{2, 10}, {0, 323}, {-1, 0}, {1E30, 10}}) {
-    const TracedCompute traced = TraceCompute({radicand, places});
-    const std::optional<TracedCompute> back = DecodeTracedCompute(EncodeTracedCompute(traced));
-    ASSERT_TRUE(back) << radicand;
-    EXPECT_EQ(EncodeTracedCompute(*back), EncodeTracedCompute(traced));
-    EXPECT_EQ(back->fault, traced.fault);
-    EXPECT_EQ(back->trace.loops.size(), traced.trace.loops.size());
-  }
-  EXPECT_FALSE(DecodeTracedCompute("loop\t1\tzz"));
-  EXPECT_FALSE(DecodeTracedCompute(""));
+// A compute of two field texts as the form reports it to its view, the run
+// traced as the page's worker traces it.
+class ReportingView : public FormView {
+ public:
+  std::string text(Field field) const override { return fields.text(field); }
+  void setText(Field field, std::string_view text) override { fields.setText(field, text); }
+  void requestClose() override {}
+  void showError(const ErrorBox&) override {}
+  void openProgress(std::string_view, std::string_view) override {}
+  void updateProgress(std::string_view, std::string_view) override {}
+  void closeProgress() override {}
+  void showDefaultButton(design::Button) override {}
+  void post(std::function<void()> task) override { task(); }
+  void showReport(const ComputeReport& shown) override { report = shown; }
+
+  FieldTexts fields;
+  std::optional<ComputeReport> report;
+};
+
+struct TracedRun : RunWorker {
+  explicit TracedRun(RunOutcome traced) : outcome(std::move(traced)) {}
+  std::optional<RunOutcome> WaitFor(std::chrono::milliseconds) override { return outcome; }
+  std::int32_t Loops() const override { return 0; }
+  void Cancel() override {}
+  RunOutcome outcome;
+};
+
+ComputeReport ReportOf(const std::string& radicand, const std::string& places,
+                       const std::string& separator) {
+  ReportingView view;
+  Form form(
+      view,
+      [](const ComputeInputs& inputs, RunEvents) -> std::unique_ptr<RunWorker> {
+        HeronOptions options;
+        options.max_loops = 5000;
+        return std::make_unique<TracedRun>(TraceCompute(inputs, options));
+      },
+      [separator] {
+        return NumberFormat{separator, "", ""};
+      });
+  view.fields.setText(Field::Edit1, radicand);
+  view.fields.setText(Field::Edit2, places);
+  form.press(design::ButtonFor(design::Role::kCompute));
+  EXPECT_TRUE(view.report) << radicand << " at " << places;
+  return view.report.value_or(ComputeReport{});
 }
 
 Lesson LessonOf(const std::string& radicand, const std::string& places,
                 const std::string& separator = ",") {
-  FieldTexts fields;
-  fields.setText(Field::Edit1, radicand);
-  fields.setText(Field::Edit2, places);
-  std::optional<TracedCompute> traced;
-  try {
-    HeronOptions options;
-    options.max_loops = 5000;
-    traced = TraceCompute(ReadInputs(fields, separator), options);
-  } catch (const Exception&) {
-  }
-  return LessonFor(fields, traced, separator);
+  return LessonOf(ReportOf(radicand, places, separator));
 }
 
 TEST(Lesson, ShowsEveryLoopWithTheSeparator) {
@@ -139,6 +168,40 @@ TEST(Lesson, QuotesALongFieldShortened) {
   EXPECT_NE(explanation.find("„" + ShortenedForBox(pasted) + "“"), std::string::npos);
   EXPECT_LT(explanation.size(), 1000U);
   EXPECT_NE(LessonOf("2", std::string(500, '9') + "x").explanation.find(" … "), std::string::npos);
+}
+
+// Each loop's rectangle to scale in the picture's square, with the square of
+// the root; one side more than a thousand times the other, cut.
+TEST(Lesson, DrawsEachRectangleToScaleOrCut) {
+  const RectangleDrawing first = LessonOf("2", "10").rows[0].drawing;
+  EXPECT_EQ(first.cut, RectangleDrawing::Cut::kNone);
+  EXPECT_DOUBLE_EQ(first.width, kDrawnSide);  // x = 1,5, the longest
+  EXPECT_DOUBLE_EQ(first.height, kDrawnSide * (2 / 1.5) / 1.5);
+  EXPECT_DOUBLE_EQ(first.square, kDrawnSide * std::sqrt(2.0) / 1.5);
+  const Lesson large = LessonOf("1E6", "0");
+  const RectangleDrawing cut = large.rows[0].drawing;  // 500000,5 by about 2
+  EXPECT_EQ(cut.cut, RectangleDrawing::Cut::kAcross);
+  EXPECT_EQ(cut.width, kDrawnSide);
+  EXPECT_EQ(cut.height, 0.5);
+  EXPECT_EQ(cut.square, 0);
+  EXPECT_EQ(large.rows.back().drawing.cut, RectangleDrawing::Cut::kNone);
+  EXPECT_EQ(LessonOf("-2", "2").rows[0].drawing.square, 0);
+}
+
+// A compute that gives no loops leaves those shown, with its own
+// explanation.
+TEST(Lesson, AfterAComputeWithoutLoopsKeepsTheLoopsShown) {
+  const Lesson shown = LessonOf("2", "10");
+  const Lesson refused = LessonAfter(shown, ReportOf("abc", "1", ","));
+  EXPECT_EQ(refused.rows.size(), 4u);
+  EXPECT_EQ(refused.bound, shown.bound);
+  EXPECT_NE(refused.explanation.find("„abc“"), std::string::npos) << refused.explanation;
+  ComputeReport failed;  // a worker that failed: the inputs read, no outcome
+  failed.inputs = {3, 5};
+  const Lesson after = LessonAfter(refused, failed);
+  EXPECT_EQ(after.rows.size(), 4u);
+  EXPECT_EQ(after.explanation, "");
+  EXPECT_EQ(LessonAfter(after, ReportOf("3", "5", ",")).rows[0].y, "1,5");
 }
 
 TEST(Lesson, GoesToASpreadsheet) {

@@ -5,9 +5,7 @@
 // it.
 "use strict";
 const heronLesson = (state) => {
-  const {heron, form, element, px, byId} = state;
-  // The lesson view: beside the window or below it, as the module places it.
-  const lessonWords = heron.lessonWords();
+  const {heron, root, words, form, element, px, byId} = state;
   const lessonPanel = byId("rechenweg");
   const lessonBody = lessonPanel.querySelector("tbody");
   const [pictureTitle, rectangle, square, cutMark, pictureNote, explanation, explanationBox, bound,
@@ -24,37 +22,22 @@ const heronLesson = (state) => {
     lessonPanel.style.top = px(at.top);
     lessonPanel.classList.toggle("below", !at.beside);
   };
-  // A row's rectangle, to scale, the square of the true root dashed; a side
-  // more than a thousand times the other is drawn cut, with a mark.
+  // A row's rectangle as the module draws it, the square of the true root
+  // dashed; a rectangle drawn cut has a mark on its cut side.
+  const cutMarks = {across: "M 118 0 l 6 12 M 126 0 l 6 12", down: "M 0 118 l 12 6 M 0 126 l 12 6", "": ""};
   let lessonRows = [];
-  let lessonRoot = null;
   let selectedRow = -1;
   const drawRow = (index) => {
     const row = lessonRows[index];
-    const across = Math.abs(row.xValue);
-    const down = Math.abs(row.yValue);
-    const longest = Math.max(across, down, lessonRoot ?? 0) || 1;
-    const full = 240;
-    const cut = Math.min(across, down) > 0 && Math.max(across, down) / Math.min(across, down) > 1000;
-    const scale = cut ? full / Math.max(across, down) : full / longest;
-    let width = across * scale;
-    let height = down * scale;
-    if (cut) {
-      // The long side at full length, the short one at a thousandth of it.
-      width = across >= down ? full : full / 1000;
-      height = across >= down ? full / 1000 : full;
-    }
-    rectangle.setAttribute("width", String(Math.max(width, 0.5)));
-    rectangle.setAttribute("height", String(Math.max(height, 0.5)));
-    rectangle.dataset.ratio = String(down === 0 ? 0 : across / down);
-    cutMark.setAttribute("d", cut ? (across >= down ? "M 118 0 l 6 12 M 126 0 l 6 12"
-                                                    : "M 0 118 l 12 6 M 0 126 l 12 6") : "");
-    const side = lessonRoot !== null && !cut ? lessonRoot * scale : 0;
+    const {width, height, square: side, cut} = row.drawing;
+    rectangle.setAttribute("width", String(width));
+    rectangle.setAttribute("height", String(height));
+    cutMark.setAttribute("d", cutMarks[cut]);
     square.setAttribute("width", String(side));
     square.setAttribute("height", String(side));
     square.hidden = side === 0;
     pictureTitle.textContent = row.picture;
-    pictureNote.textContent = cut ? lessonWords.cut : "";
+    pictureNote.textContent = cut ? words.lessonCut : "";
   };
   const selectRow = (index, focus) => {
     const rows = [...lessonBody.querySelectorAll("tr[data-row]")];
@@ -81,7 +64,6 @@ const heronLesson = (state) => {
   });
   const showLesson = (lesson) => {
     lessonRows = lesson.rows;
-    lessonRoot = lesson.root;
     const made = [];
     for (const [index, row] of lesson.rows.entries()) {
       const tr = element("tr", {"data-row": String(index), tabindex: "-1"},
@@ -100,13 +82,26 @@ const heronLesson = (state) => {
     lessonFilled.hidden = lesson.rows.length === 0;
     explanation.textContent = lesson.explanation;
     explanationBox.hidden = lesson.explanation === "";
-    csvLink.href = state.window.lessonCsvLink();
+    csvLink.href = lesson.csvLink;
     if (lesson.rows.length > 0) selectRow(lesson.rows.length - 1, false);
+  };
+  // After a compute, once its result is on the screen (or soon, where the
+  // page is not drawn), a long one's rows after it.
+  const due = () => {
+    if (root.dataset.lessonDue) return;
+    root.dataset.lessonDue = "true";
+    const draw = () => {
+      if (!root.dataset.lessonDue) return;
+      delete root.dataset.lessonDue;
+      showLesson(state.window.lesson());
+    };
+    requestAnimationFrame(() => setTimeout(draw, 0));
+    setTimeout(draw, 100);
   };
   const copyText = async (text) => {
     try {
       await navigator.clipboard.writeText(text);
-      lessonSaid.textContent = lessonWords.copied;
+      lessonSaid.textContent = words.lessonCopied;
     } catch {
       lessonSaid.textContent = "";
     }
@@ -115,5 +110,5 @@ const heronLesson = (state) => {
   printButton.addEventListener("click", () => print());
   linkButton.addEventListener("click", () => copyText(location.href.split("#")[0] + state.window.presetFragment()));
   placePanel(state.scale);
-  return {showLesson, placePanel};
+  return {due, placePanel};
 };

@@ -5,76 +5,79 @@
 // the server says the file is unchanged), so that a new release shows at the
 // latest on the first reload after it is on the server, whatever caching
 // headers the server sends.
-"use strict";
-const CACHE = "@CACHE@";
-const FILES = @FILES@;
-// What every page of the release carries, and a captive portal's page or a
-// server's error page does not.
-const MARK = '<meta name="application-name" content="Wurzel nach Heron">';
-const fresh = (request) => new Request(request, {cache: "no-cache"});
+// The release it keeps, its cache's name and its files: the page's build
+// writes them as `heronRelease` on the line before this file.
+(() => {
+  "use strict";
+  const {cache: CACHE, files: FILES} = self.heronRelease;
+  // What every page of the release carries, and a captive portal's page or a
+  // server's error page does not.
+  const MARK = '<meta name="application-name" content="Wurzel nach Heron">';
+  const fresh = (request) => new Request(request, {cache: "no-cache"});
 
-// Whether an answer is the release's own file: a 200 that came without a
-// redirect, a page only where a page belongs, and then one of the release's.
-const ours = async (request, response) => {
-  if (response.status !== 200 || response.redirected || response.type !== "basic") return false;
-  const path = new URL(request.url).pathname;
-  const page = path.endsWith("/") || path.endsWith(".html");
-  const html = (response.headers.get("Content-Type") ?? "").includes("text/html");
-  if (html !== page) return false;
-  return !page || (await response.clone().text()).includes(MARK);
-};
+  // Whether an answer is the release's own file: a 200 that came without a
+  // redirect, a page only where a page belongs, and then one of the release's.
+  const ours = async (request, response) => {
+    if (response.status !== 200 || response.redirected || response.type !== "basic") return false;
+    const path = new URL(request.url).pathname;
+    const page = path.endsWith("/") || path.endsWith(".html");
+    const html = (response.headers.get("Content-Type") ?? "").includes("text/html");
+    if (html !== page) return false;
+    return !page || (await response.clone().text()).includes(MARK);
+  };
 
-// The release is kept whole, or not at all. Its files are fetched a moment
-// after the page that registered this has started: meanwhile they would
-// take the processor and the network from the page's start and its first
-// compute, and once this took the page over, each of its requests would
-// pass through here while it starts.
-const SETTLE_MS = 1000;
-addEventListener("install", (event) => {
-  event.waitUntil((async () => {
-    await new Promise((settled) => setTimeout(settled, SETTLE_MS));
-    const requests = FILES.map(fresh);
-    const responses = await Promise.all(requests.map((request) => fetch(request)));
-    const checked = await Promise.all(requests.map((request, n) => ours(request, responses[n])));
-    if (checked.includes(false)) throw new Error("the server does not give the release's own files");
-    const cache = await caches.open(CACHE);
-    try {
-      await Promise.all(requests.map((request, n) => cache.put(request, responses[n])));
-    } catch (error) {
-      await caches.delete(CACHE);
-      throw error;
-    }
-    await skipWaiting();
-  })());
-});
-// The release before is deleted once this one is kept whole.
-addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== CACHE)
-                                        .map((name) => caches.delete(name))))
-      .then(() => clients.claim()));
-});
-// From the network where it gives the release's own file, else from the
-// cache: a login page, an error or no network at all leave the kept copy.
-addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET" || new URL(event.request.url).origin !== location.origin) return;
-  event.respondWith(caches.open(CACHE).then(async (cache) => {
-    let response;
-    try {
-      response = await fetch(event.request, {cache: "no-cache"});
-    } catch (error) {
-      const kept = await cache.match(event.request, {ignoreSearch: true});
-      if (kept) return kept;
-      throw error;
-    }
-    if (!(await ours(event.request, response))) {
-      return (await cache.match(event.request, {ignoreSearch: true})) ?? response;
-    }
-    cache.put(event.request, response.clone());
-    // Nor does the page keep it in its own memory beyond this load.
-    const headers = new Headers(response.headers);
-    headers.set("Cache-Control", "no-cache");
-    return new Response(response.body, {status: response.status, statusText: response.statusText,
-                                        headers});
-  }));
-});
+  // The release is kept whole, or not at all. Its files are fetched a moment
+  // after the page that registered this has started: meanwhile they would
+  // take the processor and the network from the page's start and its first
+  // compute, and once this took the page over, each of its requests would
+  // pass through here while it starts.
+  const SETTLE_MS = 1000;
+  addEventListener("install", (event) => {
+    event.waitUntil((async () => {
+      await new Promise((settled) => setTimeout(settled, SETTLE_MS));
+      const requests = FILES.map(fresh);
+      const responses = await Promise.all(requests.map((request) => fetch(request)));
+      const checked = await Promise.all(requests.map((request, n) => ours(request, responses[n])));
+      if (checked.includes(false)) throw new Error("the server does not give the release's own files");
+      const cache = await caches.open(CACHE);
+      try {
+        await Promise.all(requests.map((request, n) => cache.put(request, responses[n])));
+      } catch (error) {
+        await caches.delete(CACHE);
+        throw error;
+      }
+      await skipWaiting();
+    })());
+  });
+  // The release before is deleted once this one is kept whole.
+  addEventListener("activate", (event) => {
+    event.waitUntil(caches.keys()
+        .then((names) => Promise.all(names.filter((name) => name !== CACHE)
+                                          .map((name) => caches.delete(name))))
+        .then(() => clients.claim()));
+  });
+  // From the network where it gives the release's own file, else from the
+  // cache: a login page, an error or no network at all leave the kept copy.
+  addEventListener("fetch", (event) => {
+    if (event.request.method !== "GET" || new URL(event.request.url).origin !== location.origin) return;
+    event.respondWith(caches.open(CACHE).then(async (cache) => {
+      let response;
+      try {
+        response = await fetch(event.request, {cache: "no-cache"});
+      } catch (error) {
+        const kept = await cache.match(event.request, {ignoreSearch: true});
+        if (kept) return kept;
+        throw error;
+      }
+      if (!(await ours(event.request, response))) {
+        return (await cache.match(event.request, {ignoreSearch: true})) ?? response;
+      }
+      cache.put(event.request, response.clone());
+      // Nor does the page keep it in its own memory beyond this load.
+      const headers = new Headers(response.headers);
+      headers.set("Cache-Control", "no-cache");
+      return new Response(response.body, {status: response.status, statusText: response.statusText,
+                                          headers});
+    }));
+  });
+})();

@@ -931,8 +931,8 @@ step("faults", async () => {
   // listening rather than closing itself: WebKitGTK's web process has been
   // seen to crash, under load, ending a worker that closed itself.)
   own = await variant({"worker.js": (text) => text.replace(
-      "postMessage({outcome: heron.computeInWorker(event.data.inputs)});",
-      "postMessage({outcome: heron.computeInWorker(event.data.inputs)});\n  onmessage = () => {};")});
+      "postMessage(heron.computeInWorker(data));",
+      "postMessage(heron.computeInWorker(data));\n  onmessage = () => {};")});
   page = await open(site(own));
   await fill(page, "-2", "0");
   await key(page, "Enter");

@@ -1,85 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the page's markup from the design, so that the window stands before
-// the module arrives: the frame, its controls and the lesson view, their
-// places as a style sheet, and the pictures, drawn here at the device pixel
-// ratios a page meets. Also the note that the page is loading, and what it
-// says if the module cannot be had. The module attaches to these elements.
-
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <utility>
+#include <optional>
 
-#include "core/design.h"
 #include "core/keys.h"
-#include "core/pictures.h"
 #include "core/texts.h"
+#include "tools/page_markup.h"
 
+namespace heron::markup {
 namespace {
-
-namespace design = heron::design;
-namespace texts = heron::texts;
-
-// The ratios of device pixels to CSS pixels the pictures come drawn for.
-constexpr int kRatios[] = {1, 2, 3, 4, 6};
-
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
-std::string Px(int value) { return std::to_string(value) + "px"; }
-
-// A picture at every ratio, as raw RGBA files that the page's assembly
-// encodes; the markup names it by a placeholder.
-bool WritePictures(const std::filesystem::path& dir, std::string_view name, int size,
-                   heron::Picture (*draw)(int, int), int which) {
-  for (const int ratio : kRatios) {
-    const heron::Picture picture = draw(which, size * ratio);
-    std::ofstream out(dir / (std::string(name) + "-" + std::to_string(ratio) + ".rgba"),
-                      std::ios::binary);
-    out.write(reinterpret_cast<const char*>(picture.rgba.data()),
-              static_cast<std::streamsize>(picture.rgba.size()));
-    if (!out) return false;
-  }
-  return true;
-}
-heron::Picture Glyph(int glyph, int pixels) {
-  return heron::GlyphPicture(static_cast<design::Glyph>(glyph), true, pixels);
-}
-heron::Picture Icon(int, int pixels) { return heron::ApplicationIconPicture(pixels); }
-
-std::string ImageOf(std::string_view name, int size, std::string_view class_name) {
-  return "<img class=\"" + std::string(class_name) + "\" alt=\"\" aria-hidden=\"true\" width=\"" +
-         std::to_string(size) + "\" height=\"" + std::to_string(size) +
-         "\" @PICTURE:" + std::string(name) + "@>";
-}
-
-std::string GlyphName(design::Glyph glyph) {
-  return "glyph-" + std::to_string(static_cast<int>(glyph));
-}
 
 // The keys the form may take in its window, as the page names them, for the
 // page to hold until the module is there to decide: "Enter", "Escape",
@@ -142,6 +70,8 @@ void WriteBoxes(std::ostream& out) {
       << Escaped(texts::kCancel) << "</button></div></div></template>\n";
 }
 
+}  // namespace
+
 void WriteWindow(std::ostream& out, std::ostream& style) {
   const std::string caption = Escaped(design::kCaption);
   const auto box = [](std::string_view kind, std::string_view words) {
@@ -149,10 +79,10 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
            "\" aria-label=\"" + Escaped(words) + "\" tabindex=\"-1\"></button>";
   };
   out << "<main>\n<div id=\"Form1\" class=\"window\" role=\"application\" aria-label=\"" << caption
-      << "\" data-form-keys=\"" << FormKeys() << "\">\n<div class=\"title-bar\">"
-      << ImageOf("icon", 16, "icon") << "<h1 class=\"caption\">" << caption << "</h1>"
-      << box("minimise", texts::kMinimise) << box("maximise", texts::kMaximise)
-      << box("close", texts::kClose) << "</div>\n<div class=\"client\"><div class=\"extent\">\n";
+      << "\" data-form-keys=\"" << FormKeys() << "\">\n<div class=\"title-bar\">" << IconImage()
+      << "<h1 class=\"caption\">" << caption << "</h1>" << box("minimise", texts::kMinimise)
+      << box("maximise", texts::kMaximise) << box("close", texts::kClose)
+      << "</div>\n<div class=\"client\"><div class=\"extent\">\n";
   const design::Colour colour = design::kWindowColour;
   style << "#Form1 { left: " << Px(design::kPosition.x) << "; top: " << Px(design::kPosition.y)
         << "; width: " << Px(design::kOuterSize.width)
@@ -186,8 +116,7 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
       const std::string_view text = row.caption;
       const std::size_t mark = text.find('&');
       out << "<button " << id << " class=\"button\" aria-keyshortcuts=\"Alt+"
-          << design::MnemonicOf(text) << "\" tabindex=\"-1\">"
-          << ImageOf(GlyphName(row.glyph), design::kGlyphSize, "glyph")
+          << design::MnemonicOf(text) << "\" tabindex=\"-1\">" << GlyphImage(row.glyph)
           << "<span class=\"caption-text\">" << Escaped(text.substr(0, mark)) << "<u>"
           << Escaped(text.substr(mark + 1, 1)) << "</u>" << Escaped(text.substr(mark + 2))
           << "</span></button>\n";
@@ -216,8 +145,8 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
   for (const std::string_view edge : {"n", "e", "s", "w", "ne", "se", "sw", "nw"}) {
     out << "<div class=\"edge " << edge << "\" data-edge=\"" << edge << "\"></div>";
   }
-  out << "\n</div>\n<div id=\"taskbar\" hidden><button class=\"task\">"
-      << ImageOf("icon", 16, "icon") << "<span></span></button></div>\n"
+  out << "\n</div>\n<div id=\"taskbar\" hidden><button class=\"task\">" << IconImage()
+      << "<span></span></button></div>\n"
       << "<div id=\"ended\" hidden role=\"status\"><p>" << Escaped(texts::kEnded)
       << "</p><button id=\"start-again\">" << Escaped(texts::kStartAgain)
       << "</button></div>\n"
@@ -227,79 +156,4 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
   out << "</main>\n";
 }
 
-void WriteLesson(std::ostream& out) {
-  const auto text = [](std::string_view words) { return Escaped(words); };
-  out << "<section id=\"rechenweg\" aria-labelledby=\"rechenweg-heading\">\n"
-      << "<h2 id=\"rechenweg-heading\">" << text(texts::kLesson) << "</h2>\n"
-      << "<p id=\"lesson-empty\">" << text(texts::kLessonEmpty) << "</p>\n"
-      << "<div id=\"lesson-filled\" hidden>\n<div class=\"lesson-scroll\"><table "
-         "id=\"lesson-table\">"
-      << "<caption>" << text(texts::kLessonCaption) << "</caption><thead><tr>";
-  for (const std::string_view column :
-       {texts::kLessonLoop, texts::kLessonSideX, texts::kLessonSideY, texts::kLessonDifference,
-        texts::kLessonDigits}) {
-    out << "<th scope=\"col\">" << text(column) << "</th>";
-  }
-  out << "<th class=\"own\" scope=\"col\">" << text(texts::kLessonOwn)
-      << "</th></tr></thead><tbody></tbody></table></div>\n"
-      << "<p id=\"lesson-bound\"></p>\n<ol id=\"lesson-steps\"></ol>\n"
-      << "<figure><svg id=\"lesson-picture\" role=\"img\" width=\"248\" height=\"248\" "
-         "viewBox=\"0 0 248 248\" aria-labelledby=\"lesson-picture-title\">"
-         "<title id=\"lesson-picture-title\"></title>"
-         "<rect id=\"lesson-square\" x=\"4\" y=\"4\" class=\"root\"></rect>"
-         "<rect id=\"lesson-rect\" x=\"4\" y=\"4\" class=\"sides\"></rect>"
-         "<path id=\"lesson-cut\" class=\"cut\"></path></svg>"
-      << "<figcaption>" << text(texts::kLessonPicture)
-      << "</figcaption><p id=\"lesson-picture-note\" class=\"note\"></p></figure>\n"
-      << "<div class=\"lesson-actions\"><button id=\"lesson-copy\" type=\"button\">"
-      << text(texts::kLessonCopy) << "</button><a id=\"lesson-csv\" download=\""
-      << text(texts::kLessonCsvName) << "\">" << text(texts::kLessonCsv)
-      << "</a><button id=\"lesson-print\" type=\"button\">" << text(texts::kLessonPrint)
-      << "</button></div>\n</div>\n"
-      << "<div id=\"lesson-why\" hidden><h3>" << text(texts::kLessonWhy)
-      << "</h3><p id=\"lesson-explanation\"></p></div>\n"
-      << "<div class=\"lesson-actions\"><button id=\"lesson-link\" type=\"button\">"
-      << text(texts::kLessonLink) << "</button></div>\n"
-      << "<p id=\"lesson-said\" class=\"spoken\" role=\"status\"></p>\n</section>\n";
-}
-
-void WriteLoadNotes(std::ostream& out) {
-  out << "<p id=\"loading\" class=\"loading\" role=\"status\">" << Escaped(texts::kLoading)
-      << "</p>\n"
-      << "<section id=\"load-failed\" class=\"load-failed\" role=\"alert\" hidden>\n"
-      << "<h1>" << Escaped(texts::kLoadFailed) << "</h1>\n";
-  const std::pair<std::string_view, std::string_view> causes[] = {
-      {"webassembly", texts::kLoadNoWebAssembly},
-      {"file", texts::kLoadMissingFile},
-      {"module", texts::kLoadModuleFailed},
-  };
-  for (const auto& [cause, words] : causes) {
-    out << "<p data-cause=\"" << cause << "\" hidden>" << Escaped(words) << "</p>\n";
-  }
-  out << "<p>" << Escaped(texts::kLoadWhatToDo) << "</p>\n"
-      << "<p class=\"details\" hidden>" << Escaped(texts::kLoadDetails) << "<code></code></p>\n"
-      << "</section>\n";
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: heron-page-markup OUT.html OUT.css PICTURES-DIR\n";
-    return 2;
-  }
-  const std::filesystem::path pictures = argv[3];
-  std::filesystem::create_directories(pictures);
-  bool written = WritePictures(pictures, "icon", 16, Icon, 0);
-  for (const design::Glyph glyph :
-       {design::Glyph::kTick, design::Glyph::kCross, design::Glyph::kDoor}) {
-    written = written && WritePictures(pictures, GlyphName(glyph), design::kGlyphSize, Glyph,
-                                       static_cast<int>(glyph));
-  }
-  std::ofstream out(argv[1]);
-  std::ofstream style(argv[2]);
-  WriteLoadNotes(out);
-  WriteWindow(out, style);
-  WriteLesson(out);
-  return written && out && style ? 0 : 1;
-}
+}  // namespace heron::markup

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The module as the page and its worker call it: the window's form, what
+// the page binds beyond its markup, the keys, and the worker's compute.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "core/design.h"
+#include "core/run.h"
+#include "core/texts.h"
+#include "core/title.h"
+#include "core/worker_messages.h"
+#include "gui/web/keys.h"
+#include "gui/web/window.h"
+#include "gui/web/worker.h"
+#include "platform/executable_path.h"
+
+namespace heron {
+namespace {
+
+using emscripten::val;
+
+// What the page binds beyond its markup: the title (from the page's path),
+// the words it changes in place, the names of the controls and of the
+// fields in their order, and how long its worker may stay silent.
+val Design() {
+  val window = val::object();
+  window.set("title", TitleFromPath(ExecutablePath("heron"), "/"));
+  val words = val::object();
+  words.set("maximise", std::string(texts::kMaximise));
+  words.set("restore", std::string(texts::kRestore));
+  words.set("noOffline", std::string(texts::kNoOfflineUse));
+  words.set("lessonCut", std::string(texts::kLessonCut));
+  words.set("lessonCopied", std::string(texts::kLessonCopied));
+  window.set("texts", words);
+  val controls = val::array();
+  for (const design::ControlDesign& row : design::kControls) {
+    val control = val::object();
+    control.set("name", std::string(row.name));
+    controls.call<void>("push", control);
+  }
+  window.set("controls", controls);
+  val fields = val::array();
+  for (const Field field : design::kFields) {
+    fields.call<void>("push", std::string(design::DesignOf(field).name));
+  }
+  window.set("fields", fields);
+  window.set("workerSilence", static_cast<double>(kWorkerSilence.count()));
+  return window;
+}
+
+// Where the window opens in a page of that size, and at what scale.
+val Placement(int width, int height) {
+  const design::Placement placed = design::PlaceIn({width, height});
+  val placement = val::object();
+  placement.set("left", placed.at.x);
+  placement.set("top", placed.at.y);
+  placement.set("scale", placed.scale);
+  return placement;
+}
+
+// The lesson view's place, for the window where it stands.
+val PanelPlacement(int width, int height, int left, int top, double scale) {
+  const design::PanelPlacement panel = design::PlacePanel({width, height}, {{left, top}, scale});
+  val placement = val::object();
+  placement.set("left", panel.at.x);
+  placement.set("top", panel.at.y);
+  placement.set("beside", panel.beside);
+  return placement;
+}
+
+}  // namespace
+}  // namespace heron
+
+EMSCRIPTEN_BINDINGS(heron) {
+  using namespace heron;
+  emscripten::class_<Window>("Window")
+      .constructor<emscripten::val>()
+      .function("press", &Window::press)
+      .function("key", &Window::key)
+      .function("focusChanged", &Window::focusChanged)
+      .function("settingsChanged", &Window::settingsChanged)
+      .function("readNumberFormat", &Window::readNumberFormat)
+      .function("cancelRun", &Window::cancelRun)
+      .function("runPosted", &Window::runPosted)
+      .function("holdsInput", &Window::holdsInput)
+      .function("workerSaid", &Window::workerSaid)
+      .function("workerFailed", &Window::workerFailed)
+      .function("lesson", &Window::lesson)
+      .function("lessonText", &Window::lessonText)
+      .function("presetFragment", &Window::presetFragment)
+      .function("preset", &Window::preset);
+  emscripten::function("design", &Design);
+  emscripten::function("placement", &Placement);
+  emscripten::function("panelPlacement", &PanelPlacement);
+  emscripten::function("boxKey", &BoxKeyOf);
+  emscripten::function("selectsAll", &SelectsAll);
+  emscripten::function("focusOnOpening", &FocusOnOpening);
+  // In the worker.
+  emscripten::function("computeInWorker", &ComputeInWorker);
+  emscripten::function("readyMessage", &ReadyMessage);
+}

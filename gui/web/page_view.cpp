@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/web/page_view.h"
+
+#include "core/design.h"
+
+namespace heron {
+
+using emscripten::val;
+
+namespace {
+
+std::string NameOf(Field field) { return std::string(design::DesignOf(field).name); }
+
+}  // namespace
+
+std::string PageView::text(Field field) const {
+  if (!texts_) {
+    const val texts = page_.call<val>("texts");
+    texts_.emplace();
+    for (std::size_t i = 0; i < texts_->size(); ++i) (*texts_)[i] = texts[i].as<std::string>();
+  }
+  return (*texts_)[static_cast<std::size_t>(field)];
+}
+
+void PageView::setText(Field field, std::string_view text) {
+  page_.call<void>("setText", NameOf(field), std::string(text));
+  if (texts_) (*texts_)[static_cast<std::size_t>(field)] = text;
+}
+
+void PageView::showError(const ErrorBox& box) {
+  page_.call<void>("showError", box.text, box.shown);
+}
+
+void PageView::openProgress(std::string_view text, std::string_view value) {
+  page_.call<void>("openProgress", std::string(text), std::string(value));
+}
+
+void PageView::updateProgress(std::string_view text, std::string_view value) {
+  page_.call<void>("updateProgress", std::string(text), std::string(value));
+}
+
+void PageView::showResults(std::string_view root, std::string_view loops,
+                           std::string_view sentence) {
+  val texts = val::object();
+  texts.set(NameOf(Field::Edit3), std::string(root));
+  texts.set(NameOf(Field::Edit4), std::string(loops));
+  page_.call<void>("showResults", texts, std::string(sentence));
+  if (texts_) {
+    (*texts_)[static_cast<std::size_t>(Field::Edit3)] = root;
+    (*texts_)[static_cast<std::size_t>(Field::Edit4)] = loops;
+  }
+}
+
+void PageView::showReport(const ComputeReport& report) {
+  if (due_) lesson();  // the loops it leaves stand until the new ones come
+  due_ = report;
+  page_.call<void>("lessonDue");
+}
+
+void PageView::showDefaultButton(design::Button button) {
+  page_.call<void>("showDefaultButton", std::string(design::DesignOf(button).name));
+}
+
+// Inside a turn the task waits for its end; outside one, the page gives it
+// a turn of its own.
+void PageView::post(std::function<void()> task) {
+  posted_.push_back(std::move(task));
+  if (depth_ == 0) page_.call<void>("post");
+}
+
+const Lesson& PageView::lesson() {
+  if (due_) {
+    lesson_ = LessonAfter(std::move(lesson_), *due_);
+    due_.reset();
+  }
+  return lesson_;
+}
+
+void PageView::Enter() {
+  if (depth_++ == 0) texts_.reset();
+}
+
+void PageView::Leave() {
+  if (depth_ == 1) {
+    while (!posted_.empty()) {
+      const std::function<void()> task = std::move(posted_.front());
+      posted_.pop_front();
+      task();
+    }
+    texts_.reset();
+  }
+  --depth_;
+}
+
+}  // namespace heron

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The page's share of the form: its fields, boxes and default frame, and the
+// lesson view of the last compute. Each call from the page is one turn: the
+// field texts come over once in it, however often the form reads them, and
+// what the form posts runs at its end, before the page goes on.
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/form.h"
+#include "core/lesson.h"
+
+namespace heron {
+
+class PageView : public FormView {
+ public:
+  explicit PageView(emscripten::val page) : page_(std::move(page)) {}
+
+  std::string text(Field field) const override;
+  void setText(Field field, std::string_view text) override;
+  void requestClose() override { page_.call<void>("close"); }
+  void showError(const ErrorBox& box) override;
+  void openProgress(std::string_view text, std::string_view value) override;
+  void updateProgress(std::string_view text, std::string_view value) override;
+  void closeProgress() override { page_.call<void>("closeProgress"); }
+  void showResults(std::string_view root, std::string_view loops,
+                   std::string_view sentence) override;
+  // The lesson view follows once the page draws it, after the result.
+  void showReport(const ComputeReport& report) override;
+  void showDefaultButton(design::Button button) override;
+  void post(std::function<void()> task) override;
+
+  // Runs a call from the page as one turn.
+  template <typename Call>
+  auto Turn(Call&& call) {
+    Enter();
+    if constexpr (std::is_void_v<std::invoke_result_t<Call>>) {
+      call();
+      Leave();
+    } else {
+      auto result = call();
+      Leave();
+      return result;
+    }
+  }
+
+  // The lesson view as the last compute left it, worked out when it is
+  // first asked for.
+  const Lesson& lesson();
+
+  const emscripten::val& page() const { return page_; }
+
+ private:
+  void Enter();
+  void Leave();
+
+  emscripten::val page_;
+  int depth_ = 0;
+  mutable std::optional<std::array<std::string, 4>> texts_;  // for this turn
+  std::deque<std::function<void()>> posted_;
+  Lesson lesson_;
+  std::optional<ComputeReport> due_;  // the compute whose lesson is still to be worked out
+};
+
+}  // namespace heron

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's clicks, keys and focus, passed on to the module's form, whose
+// rules decide, in the window and in its boxes; and what is typed or pressed
+// while a run is pending, held until the form takes input again.
+"use strict";
+const heronKeys = (state) => {
+  const {heron, window: window_, boxes, controls, form, focusControl} = state;
+  const nameOf = (target) => target?.dataset?.control ?? "";
+  const isButton = (name) => controls.get(name)?.tagName === "BUTTON";
+  const held = [];
+
+  // Clicks: a button is pressed and keeps the focus.
+  for (const [name, control] of controls) {
+    if (control.tagName !== "BUTTON") continue;
+    control.addEventListener("click", () => {
+      if (window_.holdsInput()) {
+        held.push({click: name});
+        return;
+      }
+      control.focus();
+      window_.press(name);
+    });
+  }
+
+  let swallowKeyUp = "";
+  const taken = (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    swallowKeyUp = event.key;
+  };
+  const boxKey = (event) => {
+    const {box} = state.modal;
+    const onButton = event.target.matches("button, summary");
+    const does = heron.boxKey(boxes.isProgress(box) ? "progress" : "error", event, onButton);
+    if (does === "passOn") return;
+    taken(event);
+    const button = box.querySelector(boxes.isProgress(box) ? ".cancel" : ".ok");
+    if (does === "pressFocused") {
+      event.target.click();
+    } else if (does === "pressDefault" || does === "pressCancel") {
+      button.click();
+    } else if (does === "focusNext" || does === "focusPrevious") {
+      const stops = [...box.querySelectorAll("button, summary, textarea")]
+          .filter((stop) => stop.tabIndex >= 0 && stop.getClientRects().length > 0);
+      const at = stops.indexOf(document.activeElement);
+      const step = does === "focusNext" ? 1 : stops.length - 1;
+      stops[at < 0 ? 0 : (at + step) % stops.length]?.focus();
+    }
+  };
+  const onKey = (event) => {
+    if (state.modal) {
+      boxKey(event);
+      return true;
+    }
+    if (!form.contains(event.target) && event.target !== document.body) return false;
+    const action = window_.key(event, nameOf(document.activeElement));
+    if (action.focus) focusControl(action.focus, "keyboard");
+    if (action.consumed) taken(event);
+    return action.consumed;
+  };
+  // What is typed or pressed while a run is pending waits, and is given in
+  // order once the run's box is open or the run has ended; a character for
+  // a field goes into the field that then has the focus.
+  const release = () => {
+    while (held.length > 0 && !window_.holdsInput() && form.isConnected) {
+      const input = held.shift();
+      if (input.element) {
+        if (!state.modal) input.element.click();
+        continue;
+      }
+      if (input.click) {
+        if (!state.modal) controls.get(input.click).click();
+        continue;
+      }
+      const target = document.activeElement ?? document.body;
+      const event = {...input, target, preventDefault() {}, stopPropagation() {}};
+      if (onKey(event) || state.modal) continue;
+      window.heronTypeInto(target, input);
+    }
+  };
+  addEventListener("keydown", (event) => {
+    if (!form.isConnected) return;
+    if (window_.holdsInput()) {
+      event.preventDefault();
+      event.stopPropagation();
+      const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;
+      held.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
+      return;
+    }
+    onKey(event);
+  }, true);
+  addEventListener("beforeinput", (event) => {
+    if (window_.holdsInput()) event.preventDefault();
+  }, true);
+  // A button would click on the key's release.
+  addEventListener("keyup", (event) => {
+    if (event.key === swallowKeyUp) {
+      event.preventDefault();
+      swallowKeyUp = "";
+    }
+  }, true);
+
+  // The focus: the default frame follows it, and it comes back to the
+  // control that last had it.
+  addEventListener("focusin", (event) => {
+    const name = nameOf(event.target);
+    if (!controls.has(name)) return;
+    state.lastFocused = name;
+    window_.focusChanged(isButton(name) ? name : "");
+  });
+  addEventListener("focusout", (event) => {
+    if (!event.relatedTarget || !controls.has(nameOf(event.relatedTarget))) {
+      window_.focusChanged("");
+    }
+  });
+  const activate = () => {
+    if (state.modal || !form.isConnected || form.hidden) return;
+    if (!controls.has(nameOf(document.activeElement))) {
+      focusControl(heron.focusOnOpening(state.lastFocused), "activation");
+    }
+  };
+  addEventListener("focus", activate);
+  form.addEventListener("pointerdown", (event) => {
+    if (!event.target.closest(".extent")) setTimeout(activate, 0);
+  });
+
+  // Attached: the focus stays where the page's markup put it, or the first
+  // activation focuses the first control in tab order.
+  const focusedFirst = nameOf(document.activeElement);
+  if (controls.has(focusedFirst)) {
+    state.lastFocused = focusedFirst;
+    window_.focusChanged(isButton(focusedFirst) ? focusedFirst : "");
+  } else {
+    focusControl(heron.focusOnOpening(""), "activation");
+  }
+  // What came before the form could take it, in order after what it holds.
+  const hold = (inputs) => {
+    held.push(...inputs);
+    release();
+  };
+  return {release, hold};
+};

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/web/window.h"
+
+#include <emscripten.h>
+
+#include <optional>
+
+#include "core/lesson_table.h"
+#include "core/preset_link.h"
+#include "gui/web/controls.h"
+#include "gui/web/keys.h"
+#include "gui/web/lesson_value.h"
+#include "platform/user_number_format.h"
+
+namespace heron {
+namespace {
+
+using emscripten::val;
+
+// The last resort of the error display.
+void LogPlainly(const char* text) noexcept { emscripten_log(EM_LOG_ERROR, "%s", text); }
+
+}  // namespace
+
+Window::Window(val page)
+    : view_(page),
+      worker_(page),
+      form_(
+          view_, worker_.Starter(), [this] { return format_; }, LogPlainly) {
+  view_.Turn([this] { form_.focusChanged(std::nullopt); });
+}
+
+void Window::press(const std::string& button) {
+  view_.Turn([&] {
+    if (const auto pressed = ButtonNamed(button)) form_.press(*pressed);
+  });
+}
+
+val Window::key(const val& event, const std::string& focused) {
+  return view_.Turn([&] {
+    const KeyAction action = form_.keyPressed(StrokeOf(event), ControlNamed(focused));
+    val answer = val::object();
+    answer.set("consumed", action.consumed);
+    answer.set("focus", action.focus ? std::string(design::DesignOf(*action.focus).name) : "");
+    return answer;
+  });
+}
+
+void Window::focusChanged(const std::string& focused) {
+  view_.Turn([&] { form_.focusChanged(ButtonNamed(focused)); });
+}
+
+void Window::readNumberFormat() {
+  view_.Turn([this] {
+    format_ = UserNumberFormat();
+    form_.setNumberFormat(format_);
+  });
+}
+
+void Window::settingsChanged() {
+  view_.Turn([this] {
+    format_ = UserNumberFormat();
+    form_.settingsChanged();
+  });
+}
+
+void Window::cancelRun() {
+  view_.Turn([this] { form_.cancelRun(); });
+}
+
+void Window::runPosted() {
+  view_.Turn([] {});
+}
+
+std::string Window::workerSaid(const std::string& message) {
+  return view_.Turn([&] { return worker_.Heard(message); });
+}
+
+void Window::workerFailed(const std::string& how) {
+  view_.Turn([&] { worker_.Failed(how); });
+}
+
+val Window::lesson() {
+  return view_.Turn([this] { return LessonValue(view_.lesson()); });
+}
+
+std::string Window::lessonText() {
+  return view_.Turn([this] { return LessonTabSeparated(view_.lesson()); });
+}
+
+std::string Window::presetFragment() {
+  return view_.Turn(
+      [this] { return PresetFragment(view_.text(Field::Edit1), view_.text(Field::Edit2)); });
+}
+
+bool Window::preset(const std::string& fragment) {
+  return view_.Turn([&] {
+    const std::optional<Preset> preset = PresetOf(fragment);
+    if (!preset || form_.busy()) return false;
+    view_.setText(Field::Edit1, preset->radicand);
+    view_.setText(Field::Edit2, preset->places);
+    form_.press(design::ButtonFor(design::Role::kCompute));
+    return true;
+  });
+}
+
+}  // namespace heron

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The form of the page, with the view it draws through and the worker its
+// runs go to: what the page's binding calls, each call one turn of the view.
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "core/form.h"
+#include "core/number_format.h"
+#include "gui/web/page_view.h"
+#include "gui/web/page_worker.h"
+
+namespace heron {
+
+class Window {
+ public:
+  explicit Window(emscripten::val page);
+
+  // A click, or a press the page passes on.
+  void press(const std::string& button);
+  // A key in the window, with the name of the control that has the focus:
+  // whether it is the form's, so that the page does nothing else with it,
+  // and the control that it moves the focus to, if any.
+  emscripten::val key(const emscripten::val& event, const std::string& focused);
+  void focusChanged(const std::string& focused);
+  // The browser's number format: its first read costs the page a moment, so
+  // the page asks for it once the window shows; it runs no command before.
+  void readNumberFormat();
+  void settingsChanged();
+  void cancelRun();
+  // What the form posted outside a turn.
+  void runPosted();
+  bool holdsInput() const { return form_.holdsInput(); }
+
+  // The worker's side of the page, as PageWorker has it.
+  std::string workerSaid(const std::string& message);
+  void workerFailed(const std::string& how);
+
+  // The lesson view as the last compute left it; its table for the
+  // clipboard; and the link that sets up the fields' example.
+  emscripten::val lesson();
+  std::string lessonText();
+  std::string presetFragment();
+  // A link's example: into the fields as typed, then computed. False for a
+  // fragment that sets up none.
+  bool preset(const std::string& fragment);
+
+ private:
+  NumberFormat format_;
+  PageView view_;
+  PageWorker worker_;
+  Form form_;
+};
+
+}  // namespace heron

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/texts.h"
+#include "tools/page_markup.h"
+
+namespace heron::markup {
+
+void WriteLesson(std::ostream& out) {
+  const auto text = [](std::string_view words) { return Escaped(words); };
+  out << "<section id=\"rechenweg\" aria-labelledby=\"rechenweg-heading\">\n"
+      << "<h2 id=\"rechenweg-heading\">" << text(texts::kLesson) << "</h2>\n"
+      << "<p id=\"lesson-empty\">" << text(texts::kLessonEmpty) << "</p>\n"
+      << "<div id=\"lesson-filled\" hidden>\n<div class=\"lesson-scroll\"><table "
+         "id=\"lesson-table\">"
+      << "<caption>" << text(texts::kLessonCaption) << "</caption><thead><tr>";
+  for (const std::string_view column :
+       {texts::kLessonLoop, texts::kLessonSideX, texts::kLessonSideY, texts::kLessonDifference,
+        texts::kLessonDigits}) {
+    out << "<th scope=\"col\">" << text(column) << "</th>";
+  }
+  out << "<th class=\"own\" scope=\"col\">" << text(texts::kLessonOwn)
+      << "</th></tr></thead><tbody></tbody></table></div>\n"
+      << "<p id=\"lesson-bound\"></p>\n<ol id=\"lesson-steps\"></ol>\n"
+      << "<figure><svg id=\"lesson-picture\" role=\"img\" width=\"248\" height=\"248\" "
+         "viewBox=\"0 0 248 248\" aria-labelledby=\"lesson-picture-title\">"
+         "<title id=\"lesson-picture-title\"></title>"
+         "<rect id=\"lesson-square\" x=\"4\" y=\"4\" class=\"root\"></rect>"
+         "<rect id=\"lesson-rect\" x=\"4\" y=\"4\" class=\"sides\"></rect>"
+         "<path id=\"lesson-cut\" class=\"cut\"></path></svg>"
+      << "<figcaption>" << text(texts::kLessonPicture)
+      << "</figcaption><p id=\"lesson-picture-note\" class=\"note\"></p></figure>\n"
+      << "<div class=\"lesson-actions\"><button id=\"lesson-copy\" type=\"button\">"
+      << text(texts::kLessonCopy) << "</button><a id=\"lesson-csv\" download=\""
+      << text(texts::kLessonCsvName) << "\">" << text(texts::kLessonCsv)
+      << "</a><button id=\"lesson-print\" type=\"button\">" << text(texts::kLessonPrint)
+      << "</button></div>\n</div>\n"
+      << "<div id=\"lesson-why\" hidden><h3>" << text(texts::kLessonWhy)
+      << "</h3><p id=\"lesson-explanation\"></p></div>\n"
+      << "<div class=\"lesson-actions\"><button id=\"lesson-link\" type=\"button\">"
+      << text(texts::kLessonLink) << "</button></div>\n"
+      << "<p id=\"lesson-said\" class=\"spoken\" role=\"status\"></p>\n</section>\n";
+}
+
+}  // namespace heron::markup
