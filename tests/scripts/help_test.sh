@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every script answers --help and -h with its usage and does nothing else,
-# and refuses an unknown argument with that usage and exit code 2. The
+# Every script answers --help and -h with its usage, which names every
+# option it takes, and does nothing else, and refuses an unknown argument
+# with that usage and exit code 2. The
 # commands that install or build are stubs here that note being called.
 set -uo pipefail
 scripts=$1/scripts
@@ -20,6 +21,16 @@ for script in "$scripts"/*; do
     code=$?
     if [[ $code != 0 || $output != "usage: scripts/$name"* ]]; then
       echo "$name $option: exit code $code, output: ${output:0:80}"
+      failed=1
+    fi
+  done
+  # Every option the script takes (a pattern of its case statements), its
+  # usage lines name.
+  usage=$(PATH=$stubs:$PATH "$script" --help 2>&1 | sed -n '1p; /^ \{7\}scripts\//p')
+  options=$(grep -oE '^\s*--[a-z0-9-]+(\|--?[a-z0-9-]+)*\)' "$script" | grep -oE -- '--[a-z0-9-]+' | sort -u)
+  for option in $options; do
+    if [[ $usage != *"$option"* ]]; then
+      echo "$name: its usage does not name $option: $usage"
       failed=1
     fi
   done
