@@ -53,6 +53,7 @@ bars = {"loop": 0.4, "loop_floor": 1.5, "text_to_float": 0.6, "float_to_text": 1
 for browser in ("chromium", "firefox"):
     for where in ("", "_file"):
         bars[f"web_startup_{browser}{where}"] = 1.5
+        bars[f"web_first_key_{browser}{where}"] = 1.5
         bars[f"web_first_compute_{browser}{where}"] = 3.0
 
 # Each ratio on each processor.
@@ -128,9 +129,10 @@ if os.path.exists(f"{out}/web_startup.txt"):
         seen.setdefault((browser, page_name), {}).setdefault(measure, []).append(float(ms))
     names = {"heron": "the site over http", "floor": "one field over http",
              "heron-file": "the single file from file://", "floor-file": "one field from file://"}
-    columns = ("painted", "accepted", "shown", "ready", "computed")
-    phase_rows = ["| browser | page | first paint | first key taken | both | module attached | "
-                  "first compute (one field: its Enter) |", "|---|---|---|---|---|---|---|"]
+    columns = ("painted", "accepted", "shown", "typed", "ready", "computed")
+    phase_rows = ["| browser | page | first paint | first key taken | both | a key every 5 ms taken | "
+                  "module attached | first compute (one field: its Enter) |",
+                  "|---|---|---|---|---|---|---|---|"]
     for (browser, page_name), measures in seen.items():
         cells = " | ".join(f"{statistics.median(measures[c]):.0f}" if c in measures else ""
                            for c in columns)

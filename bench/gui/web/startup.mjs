@@ -6,12 +6,15 @@
 //   computed  until "2", Tab, "2", Enter gives "1,41" in Edit3; the one
 //             field's page is sent the same keys, and its Enter's arrival
 //             is its figure, so that both wait for the same keys.
+//   typed     in a visit of its own, a "7" typed every 5 ms from navigation
+//             start, without waiting for the browser to take each, until
+//             the focused field holds one.
 // The site over http and the single file from file://, ROUNDS interleaved
 // visits of each; the browser runs on the processors BROWSER_CPUS.
 //
 //   node startup.mjs SITE_DIR SINGLE_FILE ROUNDS BROWSER_CPUS
 //   prints "BROWSER PAGE MEASURE MS" lines, PAGE heron|floor|heron-file|floor-file,
-//   MEASURE painted|accepted|shown|ready|computed (painted: the first
+//   MEASURE painted|accepted|shown|ready|computed|typed (painted: the first
 //   contentful paint; accepted: the first key taken; ready: the page's
 //   data-ready, the module attached)
 import {chmodSync, mkdtempSync, rmSync, writeFileSync} from "node:fs";
@@ -99,6 +102,34 @@ const visit = async (browser, url, floor) => {
   return {...(painted === undefined ? {} : {painted}), accepted, shown, ready, computed};
 };
 
+// In the page: when its focused field first held a "7".
+const watchTyped = () => {
+  addEventListener("input", (event) => {
+    if (event.target === document.activeElement && event.target.value?.includes("7")) {
+      window.typedAt ??= performance.now();
+    }
+  }, true);
+  Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => "de-DE"});
+};
+
+const typedVisit = async (browser, url) => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(watchTyped);
+  const typing = setInterval(() => page.keyboard.press("7").catch(() => {}), 5);
+  const arrived = page.goto(url).catch(() => {});
+  let typed;
+  for (const end = Date.now() + 20000; typed === undefined && Date.now() < end;) {
+    typed = await page.evaluate(() => window.typedAt).catch(() => undefined);
+    if (typed === undefined) await new Promise((done) => setTimeout(done, 10));
+  }
+  clearInterval(typing);
+  await arrived;
+  await context.close();
+  if (typed === undefined) throw new Error(`no key typed into ${url}`);
+  return {typed};
+};
+
 for (const name of ["chromium", "firefox"]) {
   const profile = join(scratch, name);
   const browser = await puppeteer.launch(name === "firefox"
@@ -111,7 +142,7 @@ for (const name of ["chromium", "firefox"]) {
   await visit(browser, pages.heron, false);  // the browser's own start, once
   for (let round = 0; round < Number(rounds); ++round) {
     for (const [page, url] of Object.entries(pages)) {
-      const times = await visit(browser, url, page.startsWith("floor"));
+      const times = {...await visit(browser, url, page.startsWith("floor")), ...await typedVisit(browser, url)};
       for (const [measure, ms] of Object.entries(times)) console.log(`${name} ${page} ${measure} ${ms.toFixed(3)}`);
     }
   }

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lesson view: every loop as the native case runner traces it, a row's rectangle, the
+// table copied and as CSV, each message explained, the links that set up an example, the
+// print on one A4 page.
+//
+//   node rechenweg_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
+import {resolve} from "node:path";
+import {spawnSync} from "node:child_process";
+import {pathToFileURL} from "node:url";
+import {browserName, singleFile, nativeCases, table, check, equal, can, open, fill, key, settle,
+        until, shows, focusOn, step, site, server, axeOn, boxText, closeBox, run} from "./harness.mjs";
+
+// The lesson view: every loop as the native runner traces it, a row's
+// rectangle, the table copied and as CSV, the explanation of each message,
+// the links that set up an example, and the print on one A4 page.
+const lessonRows = (page) => page.$$eval("#lesson-table tbody tr[data-row]",
+                                         (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+
+// The lesson view follows a result once it shows.
+const lessonDrawn = (page) => until(page, () => !document.documentElement.dataset.lessonDue, "the lesson view drawn");
+
+const computed = async (page, radicand, places) => {
+  await fill(page, radicand, places);
+  await page.evaluate(() => { document.getElementById("Edit4").value = "\u2013"; });
+  await focusOn(page, "Edit1");
+  await key(page, "Enter");
+  await page.waitForFunction(() => document.querySelector("[role=alertdialog]") ||
+                                   document.getElementById("Edit4").value !== "\u2013",
+                             {timeout: 20000, polling: 10});
+  await lessonDrawn(page);
+  if (await page.evaluate(() => document.querySelector("[role=alertdialog]") !== null)) {
+    const text = await boxText(page);
+    await closeBox(page);
+    return text;
+  }
+  return "";
+};
+
+step("rechenweg", async () => {
+  const examples = [["2", "10"], ["3", "5"], ["0", "2"], ["1E30", "10"], ["0,5", "17"]];
+  for (const [language, separator] of [["de-DE", ","], ["en-US", "."]]) {
+    if (language !== "de-DE" && !can.languageChange) continue;
+    const page = await open(site(server));
+    if (language !== "de-DE") {
+      await page.evaluate((name) => {
+        Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => name});
+        dispatchEvent(new Event("languagechange"));
+      }, language);
+    }
+    const native = spawnSync(nativeCases, ["--trace"], {
+      input: examples.map(([r, p]) => [r.replace(",", separator), p, separator].join("\t")).join("\n"),
+      encoding: "utf8"}).stdout;
+    const shown = (text) => text.replace(/e([+-])0*(\d+)$/, (_, sign, digits) => `E${sign === "-" ? "-" : ""}${digits}`)
+      .replace(".", separator);
+    let traced = [];
+    const expected = [];
+    for (const line of native.trimEnd().split("\n")) {
+      const [kind, loop, x, y, digits] = line.split("\t");
+      if (kind === "loop") {
+        traced.push([loop, shown(x), shown(y), digits === "-" ? "\u2013" : digits]);
+      } else {
+        expected.push(traced);
+        traced = [];
+      }
+    }
+    for (const [n, [radicand, places]] of examples.entries()) {
+      await computed(page, radicand.replace(",", separator), places);
+      equal((await lessonRows(page)).map(([loop, x, y, , digits]) => [loop, x, y, digits]), expected[n],
+            `the rows of ${radicand} at ${places} places in ${language}`);
+    }
+    await page.close();
+  }
+
+  const page = await open(site(server));
+  await computed(page, "2", "10");
+  equal((await lessonRows(page)).map((row) => row[4]), ["1", "3", "6", "12"], "the digits double");
+  // A row's rectangle: its sides in the ratio of x to y; the arrows move on.
+  await page.click("#lesson-table tbody tr[data-row='0'] th");
+  equal(await page.evaluate(() => {
+    const rect = document.getElementById("lesson-rect");
+    return [Number((rect.getAttribute("width") / rect.getAttribute("height")).toFixed(9)),
+            document.activeElement?.dataset.row];
+  }), [Number((1.5 / (2 / 1.5)).toFixed(9)), "0"], "the first loop's rectangle");
+  await key(page, "ArrowDown");
+  equal(await page.$eval("#lesson-table tbody tr[aria-current]", (row) => row.dataset.row), "1",
+        "ArrowDown selects the next loop");
+  // Copied for a spreadsheet, and as CSV.
+  await page.evaluate(() => {
+    window.copied = [];
+    navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
+  });
+  await page.click("#lesson-copy");
+  await page.click("#lesson-link");
+  await settle(100);
+  const [table, link] = await page.evaluate(() => window.copied);
+  equal(table?.split("\n").slice(0, 2),
+        ["Schleife\tSeite x\tSeite y\tUnterschied |x \u2212 y|\trichtige Stellen",
+         "1\t1,5\t1,3333333333333333\t0,16666666666666674\t1"], "the table copied");
+  check(link?.endsWith("/heron.html#radikand=2&stellen=10"), `the link copied: ${link}`);
+  const csv = decodeURIComponent((await page.$eval("#lesson-csv", (a) => a.href)).split(",").slice(1).join(","));
+  check((await page.$eval("#lesson-csv", (a) => a.href)).startsWith("data:text/csv;charset=utf-8,%EF%BB%BF"),
+        "the CSV's byte order mark");
+  equal(csv.split("\r\n").slice(0, 2),
+        ["\uFEFFSchleife;Seite x;Seite y;Unterschied |x \u2212 y|;richtige Stellen",
+         "1;1,5;1,3333333333333333;0,16666666666666674;1"], "the CSV");
+  equal(await page.$eval("#lesson-csv", (a) => a.getAttribute("download")), "rechenweg.csv", "the CSV's name");
+  equal(await axeOn(page), [], "axe-core's findings with the lesson view filled");
+  // Beside the window, or below it on a narrow page; never over it.
+  for (const [width, height] of [[1024, 768], [600, 800], [360, 740]]) {
+    await page.setViewport({width, height});
+    await settle(100);
+    const [panel, frame] = await page.evaluate(() => ["rechenweg", "Form1"].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [r.left + scrollX, r.top + scrollY, r.right + scrollX, r.bottom + scrollY];
+    }));
+    check(panel[0] >= frame[2] || panel[1] >= frame[3], `the panel clear of the window at ${width} by ${height}: ` +
+          `${panel} and ${frame}`);
+  }
+  await page.setViewport({width: 1024, height: 768});
+  if (browserName === "chromium") {
+    const pdf = Buffer.from(await page.pdf({format: "A4", preferCSSPageSize: true})).toString("latin1");
+    equal(pdf.match(/\/Type\s*\/Page[^s]/g)?.length, 1, "the print of 2 at 10 places on one A4 page");
+  }
+
+  // Each message explained, the rows of the last run kept.
+  for (const [radicand, places, part] of [
+    ["2", "16", "unter der Schranke 4E-17"],
+    ["-3", "0", "keine reelle Wurzel"],
+    ["-1", "0", "Mittelwert von -1 und 1, also 0"],
+    ["1E30", "10", "2^63 = 9223372036854775808"],
+    ["1", "309", "etwa 1,8E308"],
+    ["abc", "1", "„abc“"],
+    ["2", "x", "Nachkommastellen steht „x“"],
+  ]) {
+    const box = await computed(page, radicand, places);
+    check(box !== "", `a message for ${radicand} at ${places}`);
+    const why = await page.$eval("#lesson-explanation", (e) => e.textContent);
+    check(why.includes(part), `the explanation of ${radicand} at ${places}: ${why}`);
+  }
+  check((await lessonRows(page)).length > 0, "the rows kept after a refused text");
+  await page.close();
+
+  // A link that sets up an example, from the server and from file://, and one
+  // with a text the field refuses.
+  for (const url of [site(server), pathToFileURL(resolve(singleFile)).href]) {
+    const linked = await open(`${url}#radikand=2&stellen=10`);
+    await until(linked, () => document.getElementById("Edit3").value === "1,4142135624", `the link's example at ${url}`);
+    await lessonDrawn(linked);
+    equal((await lessonRows(linked)).length, 4, `the link's loops at ${url}`);
+    await linked.close();
+  }
+  const refused = await open(`${site(server)}#radikand=2%2C5x&stellen=1`);
+  if (await until(refused, () => document.querySelector("[role=alertdialog]"), "the box of a link's refused text")) {
+    equal(await boxText(refused), "'2,5x' ist kein gültiger Gleitkommawert.", "a link's refused text");
+  }
+  await refused.close();
+});
+
+await run();
