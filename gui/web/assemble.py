@@ -157,9 +157,8 @@ page = substitute(template, stylesheet, f"<style>\n{styles}</style>\n", "heron.h
 page = substitute(page, 'href="heron.svg"', f'href="{data_url(read(args.icon, "rb"), "image/svg+xml")}"',
                   "heron.html")
 page = substitute(page, '<link rel="manifest" href="manifest.webmanifest">\n', "", "heron.html")
-page = substitute(page, r'<link rel="preload"[^>]*>\n', "", "heron.html", pattern=True)
-page = substitute(page, '<script src="heron-module.js" defer></script>\n', "", "heron.html")
-page = substitute(page, '<script src="page.js" defer></script>\n', "", "heron.html")
+page = substitute(page, r'<script type="application/json" id="heron-files">[^<]*</script>\n', "",
+                  "heron.html", pattern=True)
 module_text = read(args.module)
 wasm_text = base64.b64encode(read(os.path.splitext(args.module)[0] + ".wasm", "rb")).decode()
 # The WebAssembly first, compiled while the module's script is read.

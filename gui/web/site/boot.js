@@ -25,11 +25,7 @@
   };
   window.heronLoadFailed = fail;
 
-  // The WebAssembly, compiled while it arrives. From a server, the page's
-  // preload link names it (the browser fetches it from there on), and it is
-  // compiled once the first field has the focus, while the rest of the page
-  // arrives: starting a compile costs the page's thread some milliseconds,
-  // which the focus does not wait for.
+  // The WebAssembly, compiled while it arrives.
   const compile = (url) => {
     const compiled = (async () => {
       const response = await fetch(url);
@@ -41,7 +37,28 @@
     compiled.catch(() => {});
     return compiled;
   };
-  const preloaded = document.querySelector('link[rel="preload"][href$=".wasm"]');
+  // From a server, the page's files (the WebAssembly, the module's script
+  // and the page's) are fetched once the window has been drawn, with its
+  // first field focused, or a tenth of a second after that focus where no
+  // frame comes: until then their fetches and compiles would take the
+  // processors and the page's thread from what brings the window and its
+  // first key. The scripts run in their order, the page's once the page is
+  // there.
+  let loaded = false;
+  const load = () => {
+    const files = document.getElementById("heron-files");
+    if (loaded || !files) return;
+    loaded = true;
+    const {wasm, scripts} = JSON.parse(files.textContent);
+    if (typeof WebAssembly === "object") window.heronModuleCompiled = compile(wasm);
+    for (const src of scripts) {
+      const script = document.createElement("script");
+      script.src = src;
+      script.async = false;
+      if (src === scripts.at(-1)) script.addEventListener("load", () => started(src));
+      document.head.append(script);
+    }
+  };
   // The single file's, as soon as its text has been read (the script after
   // it says so), while the module's script follows.
   window.heronCompileInline = () => {
@@ -95,7 +112,8 @@
     field.focus();
     fieldThere = true;
     while (early.length > 0 && document.activeElement === field && typeInto(field, early[0])) early.shift();
-    if (preloaded && typeof WebAssembly === "object") window.heronModuleCompiled = compile(preloaded.href);
+    requestAnimationFrame(() => setTimeout(load, 0));
+    setTimeout(load, 100);
   };
   addEventListener("keyup", (event) => {
     if (waits() && early.length > 0) event.preventDefault();
@@ -114,7 +132,13 @@
   addEventListener("error", (event) => {
     if (event.target instanceof HTMLScriptElement) fail("file", event.target.src);
   }, true);
+  // A page's script that arrives but is not the page's (a login page, say)
+  // does not start it: once it has run, or, in the single file, once the
+  // page has loaded.
+  const started = (what) => {
+    if (!root.dataset.starting) fail("file", what);
+  };
   addEventListener("load", () => {
-    if (!root.dataset.starting) fail("file", "page.js");
+    if (!document.getElementById("heron-files")) started("page.js");
   });
 })();

@@ -45,6 +45,10 @@ document.documentElement.dataset.starting = "true";
   } catch (error) {
     return loadFailed("module", String(error?.message ?? error));
   }
+  // The page's scripts may come before the page has been read to its end.
+  if (document.readyState === "loading") {
+    await new Promise((done) => addEventListener("DOMContentLoaded", done, {once: true}));
+  }
   const design = heron.design();
   const words = design.texts;
 
