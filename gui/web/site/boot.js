@@ -25,14 +25,16 @@
   };
   window.heronLoadFailed = fail;
 
-  // The WebAssembly, compiled while it arrives.
+  // The WebAssembly, compiled while it arrives where the server gives it its
+  // type, else once it is there.
   const compile = (url) => {
     const compiled = (async () => {
       const response = await fetch(url);
       if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
-      const copy = response.clone();  // for a server that gives it another type
-      return WebAssembly.compileStreaming(response)
-        .catch(async () => WebAssembly.compile(await copy.arrayBuffer()));
+      if (response.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm") {
+        return WebAssembly.compileStreaming(response);
+      }
+      return WebAssembly.compile(await response.arrayBuffer());
     })();
     compiled.catch(() => {});
     return compiled;

@@ -57,7 +57,12 @@ const waitFor = async (test, timeout = 5000) => {
 // On a phone the whole window fits the width, and taps work on it.
 step("phone", async () => {
   const page = await open(site(server));
+  // Puppeteer reloads the page for a touch screen; once that page is there,
+  // it opens once more at the phone's size. (A second reload while the first
+  // page still fetches its module makes Firefox note the service worker's
+  // interrupted answers as errors.)
   await page.setViewport({width: 360, height: 740, hasTouch: true, isMobile: true, deviceScaleFactor: 3});
+  await page.waitForSelector("html[data-ready]", {timeout: 20000});
   await page.reload();
   await page.waitForSelector("html[data-ready]", {timeout: 20000});
   equal(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), true,
