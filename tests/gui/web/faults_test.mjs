@@ -6,7 +6,7 @@
 //   node faults_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {resolve} from "node:path";
 import {pathToFileURL} from "node:url";
-import {singleFile, here, check, equal, serve, browser, can, open, value, focused, fill, key,
+import {siteDir, singleFile, here, check, equal, serve, browser, can, open, value, focused, fill, key,
         settle, until, shows, focusOn, ends, step, site, server, variant, stop, boxText, closeBox,
         run} from "./harness.mjs";
 
@@ -168,6 +168,16 @@ step("load faults", async () => {
     await failsToLoad(site(own), cause, what);
     await stop(own);
   }
+
+  // A server that gives the WebAssembly no type of its own: the page
+  // compiles it once it is there.
+  const plain = await serve(siteDir, {types: {".wasm": "application/octet-stream"}});
+  const untyped = await open(site(plain));
+  await fill(untyped, "2", "2");
+  await key(untyped, "Enter");
+  await shows(untyped, "1,41", "3", "from a server that gives the WebAssembly no type");
+  await untyped.close();
+  await stop(plain);
 
   // A module that is slow to come: the page says it is loading, then the
   // window stands and works.

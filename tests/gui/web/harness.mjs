@@ -65,8 +65,9 @@ const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css
 // the file's time, 304 for an unchanged file, and no Cache-Control. Its
 // `fault`, once set, makes it a captive portal ("portal": a login page for
 // every request) or lose a file ("404 NAME"); its `slow`, a file's name
-// and a time (Date.now()'s), makes it answer for the file no sooner.
-export const serve = (dir = siteDir, {lastModified = false} = {}) => new Promise((done) => {
+// and a time (Date.now()'s), makes it answer for the file no sooner. Its
+// `types` give other files' types, by their extension.
+export const serve = (dir = siteDir, {lastModified = false, types: own = {}} = {}) => new Promise((done) => {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const wait = (server.slow?.[path.slice(1)] ?? 0) - Date.now();
@@ -87,7 +88,7 @@ export const serve = (dir = siteDir, {lastModified = false} = {}) => new Promise
     const file = resolve(dir, `.${path.endsWith("/") ? `${path}index.html` : path}`);
     try {
       const body = readFileSync(file);
-      const headers = {"Content-Type": types[extname(file)] ?? "application/octet-stream"};
+      const headers = {"Content-Type": own[extname(file)] ?? types[extname(file)] ?? "application/octet-stream"};
       if (lastModified) {
         const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
         headers["Last-Modified"] = modified.toUTCString();
