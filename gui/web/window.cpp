@@ -36,10 +36,14 @@ void Window::press(const std::string& button) {
   });
 }
 
-val Window::key(const val& event, const std::string& focused) {
+val Window::key(const val& event, const std::string& focused, bool in_window) {
   return view_.Turn([&] {
-    const KeyAction action = form_.keyPressed(StrokeOf(event), ControlNamed(focused));
     val answer = val::object();
+    const bool held = form_.holdsInput();
+    const KeyAction action = held || !in_window
+                                 ? KeyAction{}
+                                 : form_.keyPressed(StrokeOf(event), ControlNamed(focused));
+    answer.set("held", held);
     answer.set("consumed", action.consumed);
     answer.set("focus", action.focus ? std::string(design::DesignOf(*action.focus).name) : "");
     return answer;

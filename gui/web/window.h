@@ -21,10 +21,11 @@ class Window {
 
   // A click, or a press the page passes on.
   void press(const std::string& button);
-  // A key in the window, with the name of the control that has the focus:
-  // whether it is the form's, so that the page does nothing else with it,
-  // and the control that it moves the focus to, if any.
-  emscripten::val key(const emscripten::val& event, const std::string& focused);
+  // A key, with the name of the control that has the focus and whether the
+  // window has the key: whether the form holds it (a run is pending), or,
+  // in the window, whether it is the form's, so that the page does nothing
+  // else with it, and the control that it moves the focus to, if any.
+  emscripten::val key(const emscripten::val& event, const std::string& focused, bool in_window);
   void focusChanged(const std::string& focused);
   // The browser's number format: its first read costs the page a moment, so
   // the page asks for it once the window shows; it runs no command before.

@@ -47,13 +47,21 @@ const heronKeys = (state) => {
       stops[at < 0 ? 0 : (at + step) % stops.length]?.focus();
     }
   };
-  const onKey = (event) => {
+  // A key the form holds goes to `held`, as what it is.
+  const onKey = (event, held) => {
     if (state.modal) {
       boxKey(event);
       return true;
     }
-    if (!form.contains(event.target) && event.target !== document.body) return false;
-    const action = window_.key(event, nameOf(document.activeElement));
+    const inWindow = form.contains(event.target) || event.target === document.body;
+    const action = window_.key(event, nameOf(document.activeElement), inWindow);
+    if (action.held) {
+      event.preventDefault();
+      event.stopPropagation();
+      const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;
+      held.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
+      return true;
+    }
     if (action.focus) focusControl(action.focus, "keyboard");
     if (action.consumed) taken(event);
     return action.consumed;
@@ -74,20 +82,18 @@ const heronKeys = (state) => {
       }
       const target = document.activeElement ?? document.body;
       const event = {...input, target, preventDefault() {}, stopPropagation() {}};
-      if (onKey(event) || state.modal) continue;
+      const again = [];
+      const used = onKey(event, again);
+      if (again.length > 0) {
+        held.unshift(...again);  // held once more: first of what still waits
+        return;
+      }
+      if (used || state.modal) continue;
       window.heronTypeInto(target, input);
     }
   };
   addEventListener("keydown", (event) => {
-    if (!form.isConnected) return;
-    if (window_.holdsInput()) {
-      event.preventDefault();
-      event.stopPropagation();
-      const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;
-      held.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
-      return;
-    }
-    onKey(event);
+    if (form.isConnected) onKey(event, held);
   }, true);
   addEventListener("beforeinput", (event) => {
     if (window_.holdsInput()) event.preventDefault();
