@@ -26,7 +26,7 @@ void RaiseFault(Fault fault, bool negative_radicand) {
 
 double RadicandOf(std::string_view text, std::string_view separator) {
   const double radicand = RoundToDouble(TextToFloat(text, separator));
-  if (std::isinf(radicand)) throw EOverflow();
+  if (std::isinf(radicand)) throw EBeyondDoubles(std::signbit(radicand));
   return radicand;
 }
 

@@ -12,14 +12,23 @@
 
 namespace heron {
 
-// Why the reading refused a field's text: the radicand's conversion error,
-// the overflow of its store as a double, the places' conversion error.
-enum class Refusal { kNotAFloat, kBeyondDoubles, kNotAnInteger };
+// Why the reading refused a field's text: the radicand's conversion error
+// for a text not in a number's form, for a number beyond the 80-bit range
+// or with an exponent of 5000 or more, the overflow of its store as a
+// double; the places' conversion error.
+enum class Refusal {
+  kNotAFloat,
+  kBeyondReading,
+  kExponentBeyondReading,
+  kBeyondDoubles,
+  kNotAnInteger
+};
 
 struct ComputeReport {
   struct Refused {
     Refusal refusal;
-    std::string text;  // the field's, as read
+    std::string text;       // the field's, as read
+    bool negative = false;  // for a number beyond a range: its sign
   };
   // The reading refused a field's text; or it gave the inputs, and the run
   // ended with its outcome (none where its worker failed).

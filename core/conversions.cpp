@@ -23,14 +23,23 @@ int HexValue(char c) {
 }
 
 // The text is quoted as a whole and never used as a format.
-[[noreturn]] void Refuse(std::string_view text, std::string_view what) {
+std::string RefusalOf(std::string_view text, std::string_view what) {
   std::string message;
   message.reserve(text.size() + what.size() + 2);
   message.append("'").append(text).append("' ").append(what);
-  throw EConvertError(std::move(message));
+  return message;
+}
+
+[[noreturn]] void Refuse(std::string_view text, std::string_view what) {
+  throw EConvertError(RefusalOf(text, what));
 }
 
 [[noreturn]] void RefuseFloat(std::string_view text) { Refuse(text, texts::kNotAFloat); }
+
+// The same message, for a number the reading cannot hold.
+[[noreturn]] void RefuseBeyond(std::string_view text, EBeyondReading::Limit limit, bool negative) {
+  throw EBeyondReading(RefusalOf(text, texts::kNotAFloat), limit, negative);
+}
 
 [[noreturn]] void RefuseInteger(std::string_view text) { Refuse(text, texts::kNotAnInteger); }
 
@@ -109,10 +118,21 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     const bool exponent_negative = SkipSign(text, i);
-    // Digits are taken while the exponent is below 500; one left over refuses.
+    // Digits are taken while the exponent is below 500; one left over refuses,
+    // once the rest of the text has the form of a number.
+    bool too_long = false;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
-      if (exponent >= 500) RefuseFloat(text);
-      exponent = exponent * 10 + (text[i] - '0');
+      if (exponent >= 500) too_long = true;
+      if (!too_long) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (too_long) {
+      if (SkipBlanks(text, i) != text.size()) RefuseFloat(text);
+      const bool nonzero = (int_digits.find_first_not_of('0') != std::string_view::npos) ||
+                           (frac_digits.find_first_not_of('0') != std::string_view::npos);
+      RefuseBeyond(text,
+                   nonzero && !exponent_negative ? EBeyondReading::Limit::kMagnitude
+                                                 : EBeyondReading::Limit::kExponent,
+                   negative);
     }
     if (exponent_negative) exponent = -exponent;
   }
@@ -123,7 +143,7 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
     try {
       return decimal::ToExtended(value, exponent, negative);
     } catch (const decimal::BeyondRange&) {
-      RefuseFloat(text);
+      RefuseBeyond(text, EBeyondReading::Limit::kMagnitude, negative);
     }
   }
 
@@ -141,7 +161,7 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
   try {
     return decimal::ToExtended(digits, exponent, negative);
   } catch (const decimal::BeyondRange&) {
-    RefuseFloat(text);
+    RefuseBeyond(text, EBeyondReading::Limit::kMagnitude, negative);
   }
 }
 

@@ -68,22 +68,30 @@ constexpr Placement PlaceIn(Size viewport) {
 }
 
 // The lesson view beside the window where it stands: to its right where the
-// viewport has room for it there, below it otherwise; never over it. In CSS
-// pixels, the window's scale applied.
+// viewport has room there for all of it, `needed` pixels wide and at least
+// kPanelWidth, the width its table takes with sides of 17 digits; below it
+// otherwise, never over it; and below, too narrow for `needed`, with each
+// row's values stacked under their headers. In CSS pixels, the window's
+// scale applied; `room` is the width from its left edge to the margin.
 inline constexpr int kPanelGap = 16;
-inline constexpr int kPanelMinWidth = 340;
+inline constexpr int kPanelWidth = 720;
 struct PanelPlacement {
   Point at;
+  int room;
   bool beside;
+  bool stacked;
 };
-constexpr PanelPlacement PlacePanel(Size viewport, const Placement& window) {
+constexpr PanelPlacement PlacePanel(Size viewport, const Placement& window, int needed) {
+  const int margin = kPanelGap / 2;
   const int right = static_cast<int>((window.at.x + kOuterSize.width) * window.scale) + kPanelGap;
-  if (viewport.width >= right + kPanelMinWidth) {
-    return {{right, static_cast<int>(window.at.y * window.scale)}, true};
+  const int wide = needed > kPanelWidth ? needed : kPanelWidth;
+  if (viewport.width >= right + wide + margin) {
+    return {{right, static_cast<int>(window.at.y * window.scale)}, viewport.width - right - margin,
+            true, false};
   }
-  return {{kPanelGap / 2,
-           static_cast<int>((window.at.y + kOuterSize.height) * window.scale) + kPanelGap},
-          false};
+  const int room = viewport.width - 2 * margin;
+  return {{margin, static_cast<int>((window.at.y + kOuterSize.height) * window.scale) + kPanelGap},
+          room, false, room < needed};
 }
 
 // The design's density and the height of "0" in its window font there. At

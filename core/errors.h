@@ -39,6 +39,16 @@ class EOverflow : public EMathError {
   EOverflow() : EMathError(std::string(texts::kOverflow)) {}
 };
 
+// A radicand read within the 80-bit range but beyond a double's.
+class EBeyondDoubles : public EOverflow {
+ public:
+  explicit EBeyondDoubles(bool negative) : negative_(negative) {}
+  bool negative() const { return negative_; }
+
+ private:
+  bool negative_;
+};
+
 class EInvalidOp : public EMathError {
  public:
   EInvalidOp() : EMathError(std::string(texts::kInvalidOp)) {}
@@ -47,6 +57,21 @@ class EInvalidOp : public EMathError {
 // A field text that a conversion does not accept.
 class EConvertError : public Exception {
   using Exception::Exception;
+};
+
+// A number in the accepted form that the reading cannot hold: its magnitude
+// beyond the 80-bit range, or its exponent of 5000 or more.
+class EBeyondReading : public EConvertError {
+ public:
+  enum class Limit { kMagnitude, kExponent };
+  EBeyondReading(std::string message, Limit limit, bool negative)
+      : EConvertError(std::move(message)), limit_(limit), negative_(negative) {}
+  Limit limit() const { return limit_; }
+  bool negative() const { return negative_; }
+
+ private:
+  Limit limit_;
+  bool negative_;
 };
 
 // The stopping test can never succeed: the sides came back to an earlier

@@ -71,15 +71,22 @@ void Form::end() { End(view_); }
 template <typename Read>
 auto Form::read(Field field, Read convert) {
   const std::string text = view_.text(field);
+  const auto refused = [&](Refusal refusal, bool negative) {
+    view_.showReport(
+        {ComputeReport::Refused{refusal, text, negative}, {}, std::nullopt, run_separator_});
+  };
   try {
     return convert(text);
-  } catch (const EOverflow&) {
-    view_.showReport(
-        {ComputeReport::Refused{Refusal::kBeyondDoubles, text}, {}, std::nullopt, run_separator_});
+  } catch (const EBeyondDoubles& error) {
+    refused(Refusal::kBeyondDoubles, error.negative());
+    throw;
+  } catch (const EBeyondReading& error) {
+    refused(error.limit() == EBeyondReading::Limit::kMagnitude ? Refusal::kBeyondReading
+                                                               : Refusal::kExponentBeyondReading,
+            error.negative());
     throw;
   } catch (const EConvertError&) {
-    const Refusal refusal = field == Field::Edit1 ? Refusal::kNotAFloat : Refusal::kNotAnInteger;
-    view_.showReport({ComputeReport::Refused{refusal, text}, {}, std::nullopt, run_separator_});
+    refused(field == Field::Edit1 ? Refusal::kNotAFloat : Refusal::kNotAnInteger, false);
     throw;
   }
 }

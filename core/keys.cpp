@@ -102,6 +102,25 @@ design::Control NextInTabOrder(std::optional<design::Control> from, bool backwar
   return order[(index + (backwards ? count - 1 : 1)) % count];
 }
 
+Neighbour TabToNeighbour(const Keystroke& stroke, std::optional<design::Control> focused) {
+  if (!focused) return Neighbour::kStay;
+  const KeyEffect effect =
+      EffectOf(stroke, KeyPlace::kWindow, design::ButtonOf(*focused).has_value());
+  if (effect == KeyEffect::kFocusNext && *focused == design::kTabOrder.back())
+    return Neighbour::kEnterFirst;
+  if (effect == KeyEffect::kFocusPrevious && *focused == design::kTabOrder.front())
+    return Neighbour::kEnterLast;
+  return Neighbour::kStay;
+}
+
+std::optional<design::Control> TabFromNeighbour(const Keystroke& stroke, bool at_first,
+                                                bool at_last) {
+  const KeyEffect effect = EffectOf(stroke, KeyPlace::kWindow, false);
+  if (effect == KeyEffect::kFocusNext && at_last) return design::kTabOrder.front();
+  if (effect == KeyEffect::kFocusPrevious && at_first) return design::kTabOrder.back();
+  return std::nullopt;
+}
+
 bool SelectsAllOnEntry(FocusReason reason) {
   return reason == FocusReason::kKeyboard || reason == FocusReason::kActivation;
 }

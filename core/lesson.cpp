@@ -8,6 +8,7 @@
 #include "core/error_text.h"
 #include "core/shortest.h"
 #include "core/texts.h"
+#include "math/heron.h"
 
 namespace heron {
 namespace {
@@ -38,17 +39,53 @@ std::string Explanation(const ComputeReport::Refused& refused, std::string_view 
       return texts::ExplainNotAnInteger(ShortenedForBox(refused.text), separator);
     case Refusal::kNotAFloat:
       return texts::ExplainNotAFloat(ShortenedForBox(refused.text), separator);
+    case Refusal::kBeyondReading:
+      return texts::ExplainBeyondReading(separator, refused.negative);
+    case Refusal::kExponentBeyondReading:
+      return texts::ExplainExponentBeyondReading();
     case Refusal::kBeyondDoubles:
       return texts::ExplainBeyondDoubles(
-          separator, ShortestDisplay(std::numeric_limits<double>::max(), separator));
+          separator, ShortestDisplay(std::numeric_limits<double>::max(), separator),
+          refused.negative);
   }
   return {};
+}
+
+bool Ends(double radicand, std::int32_t places) {
+  HeronOptions options;
+  options.max_loops = 1 << 16;
+  try {
+    HeronRoot(radicand, places, options);
+    return true;
+  } catch (const HeronFault&) {
+    return false;
+  }
+}
+
+// Whether fewer places would end the compute, and from which count on; or
+// why none would.
+std::string FewerPlaces(const ComputeInputs& inputs, std::string_view separator) {
+  if (inputs.radicand < 0) return {};
+  const std::optional<std::int32_t> fewer = FewerPlacesThatEnd(inputs.radicand, inputs.places);
+  std::string cause;
+  if (!fewer) {
+    try {
+      HeronRoot(inputs.radicand, 0);
+    } catch (const HeronFault& fault) {
+      cause = fault.fault() == Fault::kNeverEnds ? texts::NoLargerBound(separator)
+                                                 : std::string(texts::kSideBeyondCut);
+    }
+  }
+  return texts::ExplainFewerPlaces(fewer, inputs.places, cause);
 }
 
 std::string Explanation(const ComputeInputs& inputs, const RunOutcome& outcome,
                         const HeronTrace& trace, std::string_view separator) {
   const auto shown = [separator](double value) { return ShortestDisplay(value, separator); };
-  if (outcome.result) return {};
+  if (outcome.result) {
+    if (inputs.radicand < 0) return texts::ExplainNoRootShown(shown(inputs.radicand), shown(trace.bound));
+    return {};
+  }
   switch (outcome.fault) {
     case Fault::kNeverEnds: {
       if (inputs.radicand < 0) return texts::ExplainNoRealRoot(shown(inputs.radicand));
@@ -62,13 +99,16 @@ std::string Explanation(const ComputeInputs& inputs, const RunOutcome& outcome,
       }
       const double gap = std::nextafter(side, std::numeric_limits<double>::infinity()) - side;
       return texts::ExplainNoCloser(shown(closest), shown(side), shown(gap), inputs.places,
-                                    shown(trace.bound));
+                                    shown(trace.bound)) +
+             FewerPlaces(inputs, separator);
     }
     case Fault::kInvalidOp:
-      if (!trace.iterated) return texts::ExplainZeroByZero();
-      return texts::ExplainCutBeyond(separator, PowerOfTen(inputs.places), shown(trace.scaled));
+      if (!trace.iterated) return texts::ExplainZeroByZero() + FewerPlaces(inputs, separator);
+      return texts::ExplainCutBeyond(separator, PowerOfTen(inputs.places), shown(trace.scaled)) +
+             FewerPlaces(inputs, separator);
     case Fault::kOverflow:
-      return texts::ExplainScaledOverflow(separator, PowerOfTen(inputs.places));
+      return texts::ExplainScaledOverflow(separator, PowerOfTen(inputs.places)) +
+             FewerPlaces(inputs, separator);
     case Fault::kZeroDivide:
       return texts::ExplainFirstMeanZero(shown(inputs.radicand));
     case Fault::kStopped:
@@ -77,19 +117,53 @@ std::string Explanation(const ComputeInputs& inputs, const RunOutcome& outcome,
   return {};
 }
 
+// On paper: the first and last rows where they do not all fit one page.
+void PutOnPaper(Lesson& lesson) {
+  std::vector<LessonRow>& rows = lesson.rows;
+  if (rows.size() <= kPaperRows) {
+    lesson.paper_left_out_after = lesson.left_out_after;
+    lesson.paper_left_out = lesson.left_out;
+    return;
+  }
+  // Where the trace left loops out before the last one, that one alone
+  // follows, and one count stands for all loops between.
+  const std::size_t last = lesson.left_out.empty() ? kPaperLast : 1;
+  for (std::size_t i = kPaperFirst; i + last < rows.size(); ++i) rows[i].on_paper = false;
+  lesson.paper_left_out_after = kPaperFirst;
+  lesson.paper_left_out =
+      texts::LessonLeftOut(rows[rows.size() - last].loop - rows[kPaperFirst - 1].loop - 1);
+}
+
 }  // namespace
+
+std::optional<std::int32_t> FewerPlacesThatEnd(double radicand, std::int32_t places) {
+  // Places of 0 and fewer all round to whole numbers under the same bound;
+  // past 400 the bound is 0, which no difference passes.
+  if (radicand < 0 || places <= 0 || !Ends(radicand, 0)) return std::nullopt;
+  std::int32_t ends = 0;
+  std::int32_t fails = std::min(places, 401);
+  while (fails - ends > 1) {
+    const std::int32_t middle = ends + (fails - ends) / 2;
+    (Ends(radicand, middle) ? ends : fails) = middle;
+  }
+  return ends;
+}
 
 Lesson LessonOf(const ComputeReport& report) {
   const std::string_view separator = report.separator;
   Lesson lesson;
+  lesson.heading = texts::kLessonWhy;
+  lesson.note = texts::kLessonEmpty;
   if (report.refused) {
     lesson.explanation = Explanation(*report.refused, separator);
     return lesson;
   }
   if (!report.outcome || report.outcome->trace == nullptr) return lesson;
+  if (report.outcome->result) lesson.heading = texts::kLessonWhyResult;
   const ComputeInputs& inputs = report.inputs;
   const HeronTrace& trace = *report.outcome->trace;
   const auto shown = [separator](double value) { return ShortestDisplay(value, separator); };
+  lesson.caption = texts::LessonCaption(shown(inputs.radicand), inputs.places);
   const std::optional<double> root =
       inputs.radicand >= 0 ? std::optional<double>(std::sqrt(inputs.radicand)) : std::nullopt;
   for (const TracedLoop& loop : trace.loops) {
@@ -97,12 +171,15 @@ Lesson LessonOf(const ComputeReport& report) {
     if (root) picture += texts::LessonPictureSquare(shown(*root));
     lesson.rows.push_back({loop.loop, shown(loop.x), shown(loop.y), shown(loop.difference),
                            loop.correct_digits ? std::to_string(*loop.correct_digits) : "–",
-                           std::move(picture), DrawingOf(loop.x, loop.y, root)});
+                           std::move(picture), texts::LessonPictureCaption(loop.loop),
+                           DrawingOf(loop.x, loop.y, root)});
   }
   if (trace.left_out > 0) {
     lesson.left_out_after = kTracedLoops;
     lesson.left_out = texts::LessonLeftOut(trace.left_out);
   }
+  PutOnPaper(lesson);
+  lesson.note = lesson.rows.empty() ? texts::kLessonNoLoops : "";
   const std::string power = PowerOfTen(std::max(inputs.places, 0));
   lesson.bound = texts::LessonBound(separator, power, shown(trace.bound));
   if (trace.iterated) {
@@ -118,7 +195,8 @@ Lesson LessonOf(const ComputeReport& report) {
 
 Lesson LessonAfter(Lesson shown, const ComputeReport& report) {
   Lesson lesson = LessonOf(report);
-  if (!lesson.rows.empty()) return lesson;
+  if (report.outcome && report.outcome->trace != nullptr) return lesson;
+  shown.heading = std::move(lesson.heading);
   shown.explanation = std::move(lesson.explanation);
   return shown;
 }

@@ -30,25 +30,44 @@ struct LessonRow {
   std::int32_t loop;
   std::string x, y, difference, digits;  // as shown
   std::string picture;                   // the picture in words
+  std::string picture_caption;           // which loop the picture shows
   RectangleDrawing drawing;
+  bool on_paper = true;  // printed: all rows that fit one A4 page, else the first and last
 };
 
+// On paper, rows past this many give way to the first kPaperFirst and the
+// last kPaperLast, with the count of the loops between them.
+inline constexpr std::size_t kPaperRows = 10;
+inline constexpr std::size_t kPaperFirst = 6;
+inline constexpr std::size_t kPaperLast = 3;
+
 struct Lesson {
+  std::string caption;  // the run the rows belong to: "Rechenweg für 2 auf 10 Stellen"
+  std::string note;     // in place of rows where there are none
   std::vector<LessonRow> rows;
   std::size_t left_out_after = 0;  // the row after which the left-out loops stand
   std::string left_out;            // "… 123456 Schleifen …", or empty
+  std::size_t paper_left_out_after = 0;  // the same on paper
+  std::string paper_left_out;
   std::string bound;               // the bound the difference must pass under
   std::vector<std::string> steps;  // the rounding's steps
-  std::string explanation;         // why the compute ended in its message
+  std::string heading;             // over the explanation
+  std::string explanation;         // why the compute ended in its message, or what its result means
 };
+
+// The most places, fewer than `places`, with which the compute of
+// `radicand` ends in a result; none where no fewer places do, and none for a
+// negative radicand, which no place count helps.
+std::optional<std::int32_t> FewerPlacesThatEnd(double radicand, std::int32_t places);
 
 // The lesson of a compute, in the decimal separator that read its texts: its
 // loops where the run was traced, and the explanation of its message.
 Lesson LessonOf(const ComputeReport& report);
 
 // What the view shows after the compute of `report`, where it showed
-// `shown`: the compute's own lesson, or where that has no loops (a refused
-// text, a failed worker), the loops shown before with the new explanation.
+// `shown`: the compute's own lesson, also one without loops; or where no run
+// ended (a refused text, a failed worker), the loops shown before under
+// their own caption, with the new explanation.
 Lesson LessonAfter(Lesson shown, const ComputeReport& report);
 
 }  // namespace heron

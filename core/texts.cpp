@@ -62,6 +62,15 @@ std::string Quoted(std::string_view text) { return "„" + std::string(text) + "
 
 }  // namespace
 
+std::string LessonCaption(std::string_view radicand, std::int32_t places) {
+  return "Rechenweg für " + std::string(radicand) + " auf " + std::to_string(places) +
+         (places == 1 ? " Stelle" : " Stellen");
+}
+
+std::string LessonPictureCaption(std::int32_t loop) {
+  return "Das Rechteck der Schleife " + std::to_string(loop);
+}
+
 std::string LessonPicture(std::int32_t loop, std::string_view x, std::string_view y) {
   return "Schleife " + std::to_string(loop) + ": ein Rechteck mit den Seiten " + std::string(x) +
          " und " + std::string(y);
@@ -95,12 +104,38 @@ std::string LessonDividedStep(std::string_view power, std::string_view root) {
   return "Durch " + std::string(power) + " geteilt: " + std::string(root);
 }
 
+std::string ExplainFewerPlaces(std::optional<std::int32_t> fewer, std::int32_t places,
+                               std::string_view cause) {
+  if (!fewer) {
+    return std::string(places > 0 ? " Weniger Nachkommastellen helfen hier nicht, "
+                                  : " Keine Zahl von Nachkommastellen hilft hier, ") +
+           std::string(cause) + ": Nur mit einer kleineren Zahl gelingt die Rechnung.";
+  }
+  if (*fewer == 0) {
+    return " Mit 0 Nachkommastellen, also auf eine ganze Zahl gerundet, gelingt die Rechnung.";
+  }
+  return " Mit " + std::to_string(*fewer) + (*fewer == 1 ? " Nachkommastelle" : " Nachkommastellen") +
+         " oder weniger gelingt die Rechnung.";
+}
+
+std::string NoLargerBound(std::string_view separator) {
+  return "denn die Schranke wird nie größer als 0" + std::string(separator) + "4";
+}
+
 std::string ExplainNoRealRoot(std::string_view radicand) {
   const std::string a(radicand);
   return "Zu " + a +
          " gibt es kein Rechteck: sein Flächeninhalt wäre negativ. Die Seiten x und y = " + a +
          " : x haben darum immer verschiedene Vorzeichen und kommen sich nie nahe. Das Quadrat "
          "jeder reellen Zahl ist positiv oder 0, also hat eine negative Zahl keine reelle Wurzel.";
+}
+
+std::string ExplainNoRootShown(std::string_view radicand, std::string_view bound) {
+  return "Das Ergebnis ist keine Wurzel von " + std::string(radicand) +
+         ": Eine negative Zahl hat keine reelle Wurzel, denn das Quadrat jeder reellen Zahl ist "
+         "positiv oder 0. Die Seiten x und y haben hier verschiedene Vorzeichen; die Rechnung "
+         "endet nur, weil beide so nahe bei 0 liegen, dass ihr Unterschied unter der Schranke " +
+         std::string(bound) + " liegt.";
 }
 
 std::string ExplainNoCloser(std::string_view closest, std::string_view side, std::string_view gap,
@@ -110,28 +145,27 @@ std::string ExplainNoCloser(std::string_view closest, std::string_view side, std
          std::string(side) + " liegen zwei benachbarte Zahlen " + std::string(gap) +
          " auseinander. Für " + std::to_string(places) +
          " Nachkommastellen müsste der Unterschied unter der Schranke " + std::string(bound) +
-         " liegen. Mit weniger Nachkommastellen reicht die Genauigkeit.";
+         " liegen.";
 }
 
 std::string ExplainZeroByZero() {
   return "Bei 0 wird die Seite x in jeder Schleife halbiert, bis sie so klein ist, dass der "
          "Rechner sie als 0 speichert. Dann müsste er 0 durch 0 teilen, und das hat kein "
-         "Ergebnis. Mit weniger Nachkommastellen endet die Rechnung vorher.";
+         "Ergebnis.";
 }
 
 std::string ExplainCutBeyond(std::string_view separator, std::string_view power,
                              std::string_view scaled) {
   return "Zum Runden wird die Seite y mit " + std::string(power) + " malgenommen und 0" +
          std::string(separator) + "5 addiert; das gibt " + std::string(scaled) +
-         ". Abschneiden kann der Rechner nur ganze Zahlen unter 2^63 = 9223372036854775808. Mit "
-         "weniger Nachkommastellen oder einer kleineren Zahl bleibt der Wert darunter.";
+         ". Abschneiden kann der Rechner nur ganze Zahlen unter 2^63 = 9223372036854775808.";
 }
 
 std::string ExplainScaledOverflow(std::string_view separator, std::string_view power) {
   return "Zum Runden wird die Seite y mit " + std::string(power) +
          " malgenommen, und das übersteigt die größte Zahl, die der Rechner speichern kann, "
          "etwa 1" +
-         std::string(separator) + "8E308. Mit weniger Nachkommastellen bleibt der Wert darunter.";
+         std::string(separator) + "8E308.";
 }
 
 std::string ExplainFirstMeanZero(std::string_view radicand) {
@@ -140,24 +174,71 @@ std::string ExplainFirstMeanZero(std::string_view radicand) {
          "negative Zahl hat ohnehin keine reelle Wurzel.";
 }
 
+namespace {
+
+bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
 std::string ExplainNotAnInteger(std::string_view text, std::string_view separator) {
-  return "Im Feld für die Nachkommastellen steht " + Quoted(text) +
-         ". Dort passt nur eine ganze Zahl von -2147483648 bis 2147483647, ohne " +
-         Quoted(separator) + " und ohne Leerzeichen, etwa 10.";
+  const std::string what = Blank(text) ? "Das Feld für die Nachkommastellen ist leer."
+                                       : "Im Feld für die Nachkommastellen steht " + Quoted(text) + ".";
+  return what + " Dort passt nur eine ganze Zahl von -2147483648 bis 2147483647, ohne " +
+         Quoted(separator) +
+         ", etwa 10 oder -2. Leerzeichen und ein Plus oder Minus davor nimmt der Rechner an, "
+         "danach nichts mehr; eine Hexadezimalzahl schreibt man mit „$“ oder „0x“ davor, etwa "
+         "$A für 10.";
 }
 
 std::string ExplainNotAFloat(std::string_view text, std::string_view separator) {
   const std::string sep(separator);
-  return "Im Feld für die Zahl steht " + Quoted(text) +
-         ", und das liest der Rechner nicht als Zahl. Er nimmt Ziffern mit " + Quoted(separator) +
-         " als Dezimaltrennzeichen, davor wahlweise ein Minus, danach wahlweise E und einen "
-         "Exponenten, etwa 2 oder -0" +
-         sep + "5 oder 1" + sep + "5E3.";
+  const std::string what =
+      Blank(text) ? "Das Feld für die Zahl ist leer."
+                  : "Im Feld für die Zahl steht " + Quoted(text) +
+                        ", und das liest der Rechner nicht als Zahl.";
+  return what + " Er nimmt Ziffern mit " + Quoted(separator) +
+         " als Dezimaltrennzeichen, davor wahlweise ein Plus oder Minus, danach wahlweise E und "
+         "einen Exponenten, etwa 2 oder -0" +
+         sep + "5 oder 1" + sep + "5E3; Leerzeichen davor und danach übergeht er.";
 }
 
-std::string ExplainBeyondDoubles(std::string_view separator, std::string_view largest) {
-  return "Die Zahl ist größer als die größte Zahl, die der Rechner speichern kann: etwa 1" +
-         std::string(separator) + "8E308, genau " + std::string(largest) + ".";
+std::string ExplainBeyondReading(std::string_view separator, bool negative) {
+  const std::string sep(separator);
+  return negative ? "Die Zahl ist zu klein für den Rechner: Er liest Zahlen nur ab etwa -1" + sep +
+                        "19E4932, knapp -1E4933, und speichern kann er davon nur die ab etwa -1" +
+                        sep + "8E308."
+                  : "Die Zahl ist zu groß für den Rechner: Er liest Zahlen nur bis etwa 1" + sep +
+                        "19E4932, knapp 1E4933, und speichern kann er davon nur die bis etwa 1" +
+                        sep + "8E308.";
+}
+
+std::string ExplainExponentBeyondReading() {
+  return "Der Exponent nach E ist zu groß für den Rechner: Er liest Exponenten nur bis 4999, "
+         "etwa 1E-300 oder 2E10.";
+}
+
+std::string ExplainBeyondDoubles(std::string_view separator, std::string_view largest,
+                                 bool negative) {
+  const std::string sep(separator);
+  return negative ? "Die Zahl ist kleiner als die kleinste Zahl, die der Rechner speichern kann: "
+                    "etwa -1" +
+                        sep + "8E308, genau -" + std::string(largest) + "."
+                  : "Die Zahl ist größer als die größte Zahl, die der Rechner speichern kann: "
+                    "etwa 1" +
+                        sep + "8E308, genau " + std::string(largest) + ".";
+}
+
+std::string LinkWithout(std::string_view name) {
+  return "Dem Link fehlt „" + std::string(name) +
+         "=…“. Eingetragen ist, was er nennt; gerechnet wird erst mit " +
+         Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption)) + ".";
+}
+
+std::string LinkUnreadable(std::string_view name) {
+  return "Im Link ist „" + std::string(name) +
+         "=…“ nicht lesbar: Nach jedem „%“ müssen zwei Hexadezimalziffern stehen, etwa %2C für "
+         "ein Komma. Eingetragen ist, was sich lesen lässt; gerechnet wird erst mit " +
+         Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption)) + ".";
 }
 
 std::string UsageText() {

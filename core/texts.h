@@ -5,6 +5,7 @@
 // of its design. Every window and tool takes them from here.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,8 +84,6 @@ inline constexpr std::string_view kLoadDetails = "Einzelheiten: ";
 
 // The lesson view beside the page's window.
 inline constexpr std::string_view kLesson = "Rechenweg";
-inline constexpr std::string_view kLessonCaption =
-    "Die Schleifen: Seiten des Rechtecks, Unterschied, richtige Stellen von y";
 inline constexpr std::string_view kLessonLoop = "Schleife";
 inline constexpr std::string_view kLessonSideX = "Seite x";
 inline constexpr std::string_view kLessonSideY = "Seite y";
@@ -92,7 +91,8 @@ inline constexpr std::string_view kLessonDifference = "Unterschied |x − y|";
 inline constexpr std::string_view kLessonDigits = "richtige Stellen";
 inline constexpr std::string_view kLessonEmpty =
     "Nach dem Berechnen stehen hier die Schleifen des Verfahrens.";
-inline constexpr std::string_view kLessonPicture = "Das Rechteck der gewählten Schleife";
+inline constexpr std::string_view kLessonNoLoops =
+    "Die Rechnung endete vor der ersten Schleife, ohne ein Rechteck.";
 inline constexpr std::string_view kLessonCut = "gekürzt gezeichnet";
 inline constexpr std::string_view kLessonCopy = "Kopieren";
 inline constexpr std::string_view kLessonCsv = "Als CSV speichern";
@@ -101,10 +101,17 @@ inline constexpr std::string_view kLessonPrint = "Drucken";
 inline constexpr std::string_view kLessonLink = "Link kopieren";
 inline constexpr std::string_view kLessonCopied = "In die Zwischenablage kopiert.";
 inline constexpr std::string_view kLessonWhy = "Warum diese Meldung?";
+inline constexpr std::string_view kLessonWhyResult = "Was das Ergebnis bedeutet";
+inline constexpr std::string_view kLessonLinkHere =
+    "Kopiert ist der Teil der Adresse ab „#“. Ein Link auf diese Datei öffnet sie nur auf "
+    "diesem Gerät; an die Adresse der Seite oder einer Kopie der Datei angehängt, stellt der "
+    "kopierte Teil dieselbe Aufgabe.";
 inline constexpr std::string_view kLessonOwn = "eigene Rechnung";
 
 // The lesson view's sentences, with the run's numbers as the view shows them
 // and the decimal separator in force. A field's text is quoted as given.
+std::string LessonCaption(std::string_view radicand, std::int32_t places);
+std::string LessonPictureCaption(std::int32_t loop);
 std::string LessonPicture(std::int32_t loop, std::string_view x, std::string_view y);
 std::string LessonPictureSquare(std::string_view side);  // after LessonPicture
 std::string LessonLeftOut(std::int64_t loops);
@@ -116,7 +123,15 @@ std::string LessonDividedStep(std::string_view power, std::string_view root);
 
 // Why a compute ended in its message, for a pupil: what happened, with the
 // run's own numbers, and what to do instead.
+// `fewer` is the most places with which the compute ends, where fewer than
+// `places` do; `cause` says why none do.
+std::string ExplainFewerPlaces(std::optional<std::int32_t> fewer, std::int32_t places,
+                               std::string_view cause);
+std::string NoLargerBound(std::string_view separator);
+inline constexpr std::string_view kSideBeyondCut =
+    "denn schon die Seite y selbst ist größer als 2^63";
 std::string ExplainNoRealRoot(std::string_view radicand);
+std::string ExplainNoRootShown(std::string_view radicand, std::string_view bound);
 std::string ExplainNoCloser(std::string_view closest, std::string_view side, std::string_view gap,
                             std::int32_t places, std::string_view bound);
 std::string ExplainZeroByZero();
@@ -126,7 +141,14 @@ std::string ExplainScaledOverflow(std::string_view separator, std::string_view p
 std::string ExplainFirstMeanZero(std::string_view radicand);
 std::string ExplainNotAnInteger(std::string_view text, std::string_view separator);
 std::string ExplainNotAFloat(std::string_view text, std::string_view separator);
-std::string ExplainBeyondDoubles(std::string_view separator, std::string_view largest);
+std::string ExplainBeyondReading(std::string_view separator, bool negative);
+std::string ExplainExponentBeyondReading();
+std::string ExplainBeyondDoubles(std::string_view separator, std::string_view largest,
+                                 bool negative);
+
+// What is wrong with a link that sets up an example.
+std::string LinkWithout(std::string_view name);
+std::string LinkUnreadable(std::string_view name);
 
 // The progress window's text, with the loop count as the user reads it, and
 // its bar's value for a screen reader.

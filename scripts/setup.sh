@@ -50,7 +50,7 @@ windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-
 # font; googletest brings the sources its suites are built from, g++ the
 # native case runner they are compared with.
 web_packages=(cmake make g++ emscripten googletest ca-certificates chromium firefox-esr webkit2gtk-driver
-  xvfb xauth python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra)
+  xvfb xauth python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra poppler-utils)
 
 # node and npm: Debian's, unless this machine has its own already.
 ensure_node() {

@@ -8,36 +8,39 @@ void WriteLesson(std::ostream& out) {
   const auto text = [](std::string_view words) { return Escaped(words); };
   out << "<section id=\"rechenweg\" aria-labelledby=\"rechenweg-heading\">\n"
       << "<h2 id=\"rechenweg-heading\">" << text(texts::kLesson) << "</h2>\n"
+      << "<p id=\"lesson-link-note\" class=\"note\" role=\"status\"></p>\n"
       << "<p id=\"lesson-empty\">" << text(texts::kLessonEmpty) << "</p>\n"
-      << "<div id=\"lesson-filled\" hidden>\n<div class=\"lesson-scroll\"><table "
-         "id=\"lesson-table\">"
-      << "<caption>" << text(texts::kLessonCaption) << "</caption><thead><tr>";
+      << "<div id=\"lesson-filled\" hidden>\n<div id=\"lesson-rows\">"
+      << "<p id=\"lesson-caption\" class=\"caption\"></p>"
+      << "<div class=\"lesson-scroll\"><table id=\"lesson-table\" role=\"table\" "
+         "aria-labelledby=\"lesson-caption\"><thead><tr role=\"row\">";
   for (const std::string_view column :
        {texts::kLessonLoop, texts::kLessonSideX, texts::kLessonSideY, texts::kLessonDifference,
         texts::kLessonDigits}) {
-    out << "<th scope=\"col\">" << text(column) << "</th>";
+    out << "<th scope=\"col\" role=\"columnheader\">" << text(column) << "</th>";
   }
-  out << "<th class=\"own\" scope=\"col\">" << text(texts::kLessonOwn)
-      << "</th></tr></thead><tbody></tbody></table></div>\n"
+  out << "<th class=\"own\" scope=\"col\" role=\"columnheader\">" << text(texts::kLessonOwn)
+      << "</th></tr></thead><tbody></tbody></table></div></div>\n"
       << "<p id=\"lesson-bound\"></p>\n<ol id=\"lesson-steps\"></ol>\n"
-      << "<figure><svg id=\"lesson-picture\" role=\"img\" width=\"248\" height=\"248\" "
-         "viewBox=\"0 0 248 248\" aria-labelledby=\"lesson-picture-title\">"
+      << "<figure id=\"lesson-figure\"><svg id=\"lesson-picture\" role=\"img\" width=\"248\" "
+         "height=\"248\" viewBox=\"0 0 248 248\" aria-labelledby=\"lesson-picture-title\">"
          "<title id=\"lesson-picture-title\"></title>"
          "<rect id=\"lesson-square\" x=\"4\" y=\"4\" class=\"root\"></rect>"
          "<rect id=\"lesson-rect\" x=\"4\" y=\"4\" class=\"sides\"></rect>"
          "<path id=\"lesson-cut\" class=\"cut\"></path></svg>"
-      << "<figcaption>" << text(texts::kLessonPicture)
-      << "</figcaption><p id=\"lesson-picture-note\" class=\"note\"></p></figure>\n"
-      << "<div class=\"lesson-actions\"><button id=\"lesson-copy\" type=\"button\">"
+      << "<figcaption id=\"lesson-picture-caption\"></figcaption>"
+         "<p id=\"lesson-picture-note\" class=\"note\"></p></figure>\n"
+      << "<div class=\"lesson-actions\" id=\"lesson-table-actions\"><button id=\"lesson-copy\" "
+         "type=\"button\">"
       << text(texts::kLessonCopy) << "</button><a id=\"lesson-csv\" download=\""
       << text(texts::kLessonCsvName) << "\">" << text(texts::kLessonCsv)
       << "</a><button id=\"lesson-print\" type=\"button\">" << text(texts::kLessonPrint)
       << "</button></div>\n</div>\n"
-      << "<div id=\"lesson-why\" hidden><h3>" << text(texts::kLessonWhy)
+      << "<div id=\"lesson-why\" hidden><h3 id=\"lesson-why-heading\">" << text(texts::kLessonWhy)
       << "</h3><p id=\"lesson-explanation\"></p></div>\n"
       << "<div class=\"lesson-actions\"><button id=\"lesson-link\" type=\"button\">"
       << text(texts::kLessonLink) << "</button></div>\n"
-      << "<p id=\"lesson-said\" class=\"spoken\" role=\"status\"></p>\n</section>\n";
+      << "<p id=\"lesson-said\" class=\"note\" role=\"status\"></p>\n</section>\n";
 }
 
 }  // namespace heron::markup

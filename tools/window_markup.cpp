@@ -132,14 +132,14 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
   // below it where the page is too narrow; the module places both again
   // for the page it finds.
   const design::Placement at_design{design::kPosition, 1.0};
-  const design::PanelPlacement beside = design::PlacePanel({1 << 20, 1 << 20}, at_design);
-  const design::PanelPlacement below = design::PlacePanel({0, 0}, at_design);
+  const design::PanelPlacement beside =
+      design::PlacePanel({1 << 20, 1 << 20}, at_design, design::kPanelWidth);
+  const design::PanelPlacement below = design::PlacePanel({0, 0}, at_design, design::kPanelWidth);
   const auto panel = [](const design::PanelPlacement& at) {
-    return "#rechenweg { --panel-left: " + Px(at.at.x) + "; left: " + Px(at.at.x) +
-           "; top: " + Px(at.at.y) + "; }\n";
+    return "#rechenweg { left: " + Px(at.at.x) + "; top: " + Px(at.at.y) + "; }\n";
   };
-  style << panel(beside) << "@media (max-width: " << beside.at.x + design::kPanelMinWidth - 1
-        << "px) {\n"
+  style << panel(beside) << "@media (max-width: "
+        << beside.at.x + design::kPanelWidth + design::kPanelGap / 2 - 1 << "px) {\n"
         << panel(below) << "}\n";
   out << "</div></div>\n";
   for (const std::string_view edge : {"n", "e", "s", "w", "ne", "se", "sw", "nw"}) {

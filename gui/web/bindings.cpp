@@ -61,12 +61,15 @@ val Placement(int width, int height) {
 }
 
 // The lesson view's place, for the window where it stands.
-val PanelPlacement(int width, int height, int left, int top, double scale) {
-  const design::PanelPlacement panel = design::PlacePanel({width, height}, {{left, top}, scale});
+val PanelPlacement(int width, int height, int left, int top, double scale, int needed) {
+  const design::PanelPlacement panel =
+      design::PlacePanel({width, height}, {{left, top}, scale}, needed);
   val placement = val::object();
   placement.set("left", panel.at.x);
   placement.set("top", panel.at.y);
+  placement.set("room", panel.room);
   placement.set("beside", panel.beside);
+  placement.set("stacked", panel.stacked);
   return placement;
 }
 
@@ -89,7 +92,7 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("workerFailed", &Window::workerFailed)
       .function("lesson", &Window::lesson)
       .function("lessonText", &Window::lessonText)
-      .function("presetFragment", &Window::presetFragment)
+      .function("linkToCopy", &Window::linkToCopy)
       .function("preset", &Window::preset);
   emscripten::function("design", &Design);
   emscripten::function("placement", &Placement);

@@ -34,17 +34,24 @@ val LessonValue(const Lesson& lesson) {
     cells.set("difference", row.difference);
     cells.set("digits", row.digits);
     cells.set("picture", row.picture);
+    cells.set("pictureCaption", row.picture_caption);
+    cells.set("onPaper", row.on_paper);
     cells.set("drawing", DrawingValue(row.drawing));
     rows.call<void>("push", cells);
   }
   val steps = val::array();
   for (const std::string& step : lesson.steps) steps.call<void>("push", step);
   val value = val::object();
+  value.set("caption", lesson.caption);
+  value.set("note", lesson.note);
   value.set("rows", rows);
   value.set("leftOutAfter", static_cast<int>(lesson.left_out_after));
   value.set("leftOut", lesson.left_out);
+  value.set("paperLeftOutAfter", static_cast<int>(lesson.paper_left_out_after));
+  value.set("paperLeftOut", lesson.paper_left_out);
   value.set("bound", lesson.bound);
   value.set("steps", steps);
+  value.set("heading", lesson.heading);
   value.set("explanation", lesson.explanation);
   value.set("csvLink", LessonCsvLink(lesson));
   return value;

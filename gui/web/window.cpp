@@ -36,16 +36,30 @@ void Window::press(const std::string& button) {
   });
 }
 
-val Window::key(const val& event, const std::string& focused, bool in_window) {
+val Window::key(const val& event, const std::string& focused, const std::string& place) {
   return view_.Turn([&] {
     val answer = val::object();
     const bool held = form_.holdsInput();
-    const KeyAction action = held || !in_window
-                                 ? KeyAction{}
-                                 : form_.keyPressed(StrokeOf(event), ControlNamed(focused));
+    KeyAction action;
+    Neighbour neighbour = Neighbour::kStay;
+    if (!held && place == "window") {
+      neighbour = TabToNeighbour(StrokeOf(event), ControlNamed(focused));
+      if (neighbour == Neighbour::kStay) {
+        action = form_.keyPressed(StrokeOf(event), ControlNamed(focused));
+      } else {
+        action.consumed = true;
+      }
+    } else if (!held && place.starts_with("panel")) {
+      action.focus = TabFromNeighbour(StrokeOf(event), place == "panelFirst" || place == "panelOnly",
+                                      place == "panelLast" || place == "panelOnly");
+      action.consumed = action.focus.has_value();
+    }
     answer.set("held", held);
     answer.set("consumed", action.consumed);
     answer.set("focus", action.focus ? std::string(design::DesignOf(*action.focus).name) : "");
+    answer.set("panel", neighbour == Neighbour::kEnterFirst  ? "first"
+                        : neighbour == Neighbour::kEnterLast ? "last"
+                                                             : "");
     return answer;
   });
 }
@@ -92,19 +106,27 @@ std::string Window::lessonText() {
   return view_.Turn([this] { return LessonTabSeparated(view_.lesson()); });
 }
 
-std::string Window::presetFragment() {
-  return view_.Turn(
-      [this] { return PresetFragment(view_.text(Field::Edit1), view_.text(Field::Edit2)); });
+val Window::linkToCopy(const std::string& address) {
+  return view_.Turn([&] {
+    const LinkToCopy link = LinkToCopyOf(
+        address, PresetFragment(view_.text(Field::Edit1), view_.text(Field::Edit2)));
+    val value = val::object();
+    value.set("text", link.text);
+    value.set("said", link.said);
+    return value;
+  });
 }
 
-bool Window::preset(const std::string& fragment) {
+std::string Window::preset(const std::string& fragment) {
   return view_.Turn([&] {
-    const std::optional<Preset> preset = PresetOf(fragment);
-    if (!preset || form_.busy()) return false;
-    view_.setText(Field::Edit1, preset->radicand);
-    view_.setText(Field::Edit2, preset->places);
-    form_.press(design::ButtonFor(design::Role::kCompute));
-    return true;
+    const PresetLink link = PresetLinkOf(fragment);
+    if (form_.busy()) return std::string();
+    if (link.radicand) view_.setText(Field::Edit1, *link.radicand);
+    if (link.places) view_.setText(Field::Edit2, *link.places);
+    if (link.radicand && link.places && link.problem.empty()) {
+      form_.press(design::ButtonFor(design::Role::kCompute));
+    }
+    return link.problem;
   });
 }
 

@@ -21,11 +21,15 @@ class Window {
 
   // A click, or a press the page passes on.
   void press(const std::string& button);
-  // A key, with the name of the control that has the focus and whether the
-  // window has the key: whether the form holds it (a run is pending), or,
-  // in the window, whether it is the form's, so that the page does nothing
-  // else with it, and the control that it moves the focus to, if any.
-  emscripten::val key(const emscripten::val& event, const std::string& focused, bool in_window);
+  // A key, with the name of the control that has the focus and where the
+  // key arrives: "window"; "panel" in the lesson view, or "panelFirst",
+  // "panelLast" or "panelOnly" at its first, last or only stop; or
+  // elsewhere. Whether the form holds it (a run is pending); or whether it
+  // is the form's, so that the page does nothing else with it, the control
+  // that it moves the focus to, if any, and "first" or "last" where it moves
+  // the focus into the lesson view at that end.
+  emscripten::val key(const emscripten::val& event, const std::string& focused,
+                      const std::string& place);
   void focusChanged(const std::string& focused);
   // The browser's number format: its first read costs the page a moment, so
   // the page asks for it once the window shows; it runs no command before.
@@ -41,13 +45,15 @@ class Window {
   void workerFailed(const std::string& how);
 
   // The lesson view as the last compute left it; its table for the
-  // clipboard; and the link that sets up the fields' example.
+  // clipboard; and the link that sets up the fields' example from the page
+  // at `address`: {text, said}.
   emscripten::val lesson();
   std::string lessonText();
-  std::string presetFragment();
-  // A link's example: into the fields as typed, then computed. False for a
-  // fragment that sets up none.
-  bool preset(const std::string& fragment);
+  emscripten::val linkToCopy(const std::string& address);
+  // A link's example: into the fields as typed, then computed; what the
+  // link has of it where a part is missing or malformed, not computed.
+  // What is wrong with the link, or nothing.
+  std::string preset(const std::string& fragment);
 
  private:
   NumberFormat format_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -16,6 +17,7 @@
 #include "core/lesson_table.h"
 #include "core/preset_link.h"
 #include "core/shortest.h"
+#include "core/texts.h"
 #include "core/traced_compute.h"
 #include "math/bits.h"
 
@@ -132,7 +134,8 @@ TEST(Lesson, ShowsEveryLoopWithTheSeparator) {
   EXPECT_EQ(LessonOf("-2", "2").rows[0].digits, "–");
 }
 
-// Every message has its explanation, with the run's own numbers.
+// Every message has its explanation, with the run's own numbers, and says
+// what would help; parts that must not be there start with "!".
 TEST(Lesson, ExplainsEveryMessage) {
   const struct {
     const char* radicand;
@@ -140,24 +143,70 @@ TEST(Lesson, ExplainsEveryMessage) {
     const char* separator;
     std::vector<std::string> parts;
   } cases[] = {
-      {"2", "16", ",", {"unter der Schranke 4E-17", "benachbarte Zahlen 2,220446049250313E-16"}},
-      {"1E30", "10", ",", {"10^10 malgenommen", "2^63 = 9223372036854775808"}},
-      {"0", "323", ",", {"0 durch 0"}},
-      {"1", "309", ",", {"10^309 malgenommen", "etwa 1,8E308"}},
+      {"2", "16", ",",
+       {"unter der Schranke 4E-17", "benachbarte Zahlen 2,220446049250313E-16",
+        "Mit 15 Nachkommastellen oder weniger gelingt"}},
+      {"1E300", "0", ",",
+       {"Keine Zahl von Nachkommastellen hilft", "nie größer als 0,4", "kleineren Zahl",
+        "!Mit weniger"}},
+      {"1E100", "-3", ",", {"Keine Zahl von Nachkommastellen hilft", "kleineren Zahl"}},
+      {"1E300", "5", ".", {"Weniger Nachkommastellen helfen hier nicht", "nie größer als 0.4"}},
+      {"1E30", "10", ",",
+       {"10^10 malgenommen", "2^63 = 9223372036854775808", "Mit 3 Nachkommastellen oder weniger"}},
+      {"1E308", "0", ",",
+       {"2^63", "Keine Zahl von Nachkommastellen hilft", "die Seite y selbst", "kleineren Zahl"}},
+      {"1E308", "2", ",", {"2^63", "Weniger Nachkommastellen helfen hier nicht"}},
+      {"0", "323", ",", {"0 durch 0", "!Mit 323"}},
+      {"0", "400", ",", {"0 durch 0", "Nachkommastellen oder weniger gelingt"}},
+      {"1", "309", ",", {"10^309 malgenommen", "etwa 1,8E308", "oder weniger gelingt"}},
+      {"5E29", "3", ",", {"Mit 0 Nachkommastellen, also auf eine ganze Zahl"}},
       {"-1", "0", ",", {"Mittelwert von -1 und 1, also 0"}},
-      {"-2", "2", ",", {"Zu -2 gibt es kein Rechteck", "keine reelle Wurzel"}},
-      {"1.5", "2", ",", {"„1.5“", "mit „,“ als Dezimaltrennzeichen", "1,5E3"}},
-      {"1,5", "2", ".", {"„1,5“", "mit „.“ als Dezimaltrennzeichen", "1.5E3"}},
-      {"2", "2,5", ",", {"Nachkommastellen steht „2,5“", "ganze Zahl"}},
-      {"1E400", "2", ",", {"1,7976931348623157E308"}},
+      {"-2", "2", ",", {"Zu -2 gibt es kein Rechteck", "keine reelle Wurzel", "!Nachkommastellen"}},
+      {"-1E-10", "3", ",",
+       {"keine Wurzel von -1E-10", "keine reelle Wurzel", "Schranke 4E-4"}},
+      {"1.5", "2", ",", {"„1.5“", "mit „,“ als Dezimaltrennzeichen", "1,5E3", "Plus oder Minus"}},
+      {"1,5", "2", ".", {"„1,5“", "mit „.“ als Dezimaltrennzeichen", "1.5E3", "Leerzeichen davor"}},
+      {"", "2", ",", {"Das Feld für die Zahl ist leer.", "!„“"}},
+      {"2", "2,5", ",", {"Nachkommastellen steht „2,5“", "ganze Zahl", "Plus oder Minus"}},
+      {"2", "", ",", {"Das Feld für die Nachkommastellen ist leer.", "!„“"}},
+      {"1E400", "2", ",", {"größer als die größte", "1,7976931348623157E308"}},
+      {"-1E309", "2", ",", {"kleiner als die kleinste", "etwa -1,8E308", "-1,7976931348623157E308"}},
+      {"1E5000", "2", ",", {"zu groß", "1E4933", "!Dezimaltrennzeichen"}},
+      {"-2E4932", "2", ",", {"zu klein", "-1E4933"}},
+      {"1E-5000", "2", ",", {"Exponenten nur bis 4999"}},
+      {"1E5000x", "2", ",", {"Dezimaltrennzeichen"}},
   };
   for (const auto& c : cases) {
-    const std::string explanation = LessonOf(c.radicand, c.places, c.separator).explanation;
+    const Lesson lesson = LessonOf(c.radicand, c.places, c.separator);
     for (const std::string& part : c.parts) {
-      EXPECT_NE(explanation.find(part), std::string::npos)
-          << c.radicand << " at " << c.places << ": " << explanation;
+      const bool absent = part.starts_with('!');
+      EXPECT_EQ(lesson.explanation.find(absent ? part.substr(1) : part) == std::string::npos,
+                absent)
+          << c.radicand << " at " << c.places << ", " << part << ": " << lesson.explanation;
     }
   }
+  EXPECT_EQ(LessonOf("2", "10").explanation, "");
+  EXPECT_EQ(LessonOf("-1E-10", "3").heading, texts::kLessonWhyResult);
+  EXPECT_EQ(LessonOf("-1", "0").heading, texts::kLessonWhy);
+}
+
+// The most places that still end, found by halving, as counting down finds
+// them.
+TEST(Lesson, FindsTheMostPlacesThatEnd) {
+  for (const double radicand : {2.0, 0.0, 1E30, 1E17, 12345.678, 5E-324, 1E-300, 1E300}) {
+    for (const std::int32_t places : {0, 1, 16, 17, 40, 330, 500}) {
+      std::optional<std::int32_t> counted;
+      for (std::int32_t fewer = std::min(places, 401) - 1; fewer >= 0 && !counted; --fewer) {
+        try {
+          HeronRoot(radicand, fewer);
+          counted = fewer;
+        } catch (const HeronFault&) {
+        }
+      }
+      EXPECT_EQ(FewerPlacesThatEnd(radicand, places), counted) << radicand << " at " << places;
+    }
+  }
+  EXPECT_EQ(FewerPlacesThatEnd(-1E-10, 5), std::nullopt);
 }
 
 // A field's text is quoted as its error box shows it: a megabyte pasted
@@ -188,20 +237,54 @@ TEST(Lesson, DrawsEachRectangleToScaleOrCut) {
   EXPECT_EQ(LessonOf("-2", "2").rows[0].drawing.square, 0);
 }
 
-// A compute that gives no loops leaves those shown, with its own
-// explanation.
-TEST(Lesson, AfterAComputeWithoutLoopsKeepsTheLoopsShown) {
-  const Lesson shown = LessonOf("2", "10");
+// A refused text or a failed worker leaves the loops shown, under the
+// caption of their own run; a run without loops shows none.
+TEST(Lesson, AfterAComputeKeepsOnlyItsOwnRun) {
+  const Lesson shown = LessonOf("3", "5");
+  EXPECT_EQ(shown.caption, "Rechenweg für 3 auf 5 Stellen");
+  EXPECT_EQ(LessonOf("2,5", "1").caption, "Rechenweg für 2,5 auf 1 Stelle");
   const Lesson refused = LessonAfter(shown, ReportOf("abc", "1", ","));
-  EXPECT_EQ(refused.rows.size(), 4u);
+  EXPECT_EQ(refused.rows.size(), shown.rows.size());
+  EXPECT_EQ(refused.caption, "Rechenweg für 3 auf 5 Stellen");
   EXPECT_EQ(refused.bound, shown.bound);
   EXPECT_NE(refused.explanation.find("„abc“"), std::string::npos) << refused.explanation;
   ComputeReport failed;  // a worker that failed: the inputs read, no outcome
-  failed.inputs = {3, 5};
+  failed.inputs = {2, 10};
   const Lesson after = LessonAfter(refused, failed);
-  EXPECT_EQ(after.rows.size(), 4u);
+  EXPECT_EQ(after.caption, "Rechenweg für 3 auf 5 Stellen");
   EXPECT_EQ(after.explanation, "");
-  EXPECT_EQ(LessonAfter(after, ReportOf("3", "5", ",")).rows[0].y, "1,5");
+  const Lesson none = LessonAfter(after, ReportOf("-1", "2", ","));
+  EXPECT_TRUE(none.rows.empty());
+  EXPECT_EQ(none.caption, "Rechenweg für -1 auf 2 Stellen");
+  EXPECT_NE(none.bound.find("0,004"), std::string::npos) << none.bound;
+  EXPECT_NE(none.explanation.find("Mittelwert von -1"), std::string::npos);
+  EXPECT_EQ(none.note, texts::kLessonNoLoops);
+  EXPECT_EQ(shown.note, "");
+}
+
+// On paper every row where they fit a page, else the first and the last
+// with the count of the loops between them.
+TEST(Lesson, PrintsTheFirstAndLastLoops) {
+  const Lesson few = LessonOf("2", "10");
+  EXPECT_TRUE(std::all_of(few.rows.begin(), few.rows.end(), [](const LessonRow& row) { return row.on_paper; }));
+  EXPECT_EQ(few.paper_left_out, "");
+  const Lesson many = LessonOf("0", "400");  // 1076 loops, 1001 of them kept
+  ASSERT_EQ(many.rows.size(), kTracedLoops + 1);
+  std::vector<std::int32_t> printed;
+  for (const LessonRow& row : many.rows)
+    if (row.on_paper) printed.push_back(row.loop);
+  const std::int32_t last = many.rows.back().loop;
+  EXPECT_EQ(printed, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, last}));
+  EXPECT_EQ(many.paper_left_out_after, kPaperFirst);
+  EXPECT_EQ(many.paper_left_out, texts::LessonLeftOut(last - 6 - 1));
+  const Lesson tiny = LessonOf("1E-300", "20");  // some 60 loops, all kept
+  std::vector<std::int32_t> ends;
+  for (const LessonRow& row : tiny.rows)
+    if (row.on_paper) ends.push_back(row.loop);
+  const auto loops = static_cast<std::int32_t>(tiny.rows.size());
+  EXPECT_EQ(ends, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, loops - 2, loops - 1, loops}));
+  EXPECT_EQ(tiny.paper_left_out, texts::LessonLeftOut(loops - 9));
+  EXPECT_EQ(many.rows[3].picture_caption, "Das Rechteck der Schleife 4");
 }
 
 TEST(Lesson, GoesToASpreadsheet) {
@@ -227,6 +310,35 @@ TEST(Preset, CarriesTheTextsAsTyped) {
   EXPECT_FALSE(PresetOf("#radikand=2"));
   EXPECT_FALSE(PresetOf("#radikand=%zz&stellen=1"));
   EXPECT_FALSE(PresetOf("#radikand=%2&stellen=1"));
+}
+
+// A link with a part missing or malformed gives what it can, and says what
+// is wrong; a fragment that names neither part says nothing.
+TEST(Preset, SaysWhatIsWrongWithALink) {
+  const PresetLink missing = PresetLinkOf("#radikand=2");
+  EXPECT_EQ(missing.radicand, "2");
+  EXPECT_EQ(missing.places, std::nullopt);
+  EXPECT_NE(missing.problem.find("„stellen=…“"), std::string::npos) << missing.problem;
+  const PresetLink malformed = PresetLinkOf("#radikand=2%&stellen=3");
+  EXPECT_EQ(malformed.radicand, std::nullopt);
+  EXPECT_EQ(malformed.places, "3");
+  EXPECT_NE(malformed.problem.find("„radikand=…“ nicht lesbar"), std::string::npos)
+      << malformed.problem;
+  EXPECT_NE(PresetLinkOf("#stellen=3").problem.find("„radikand=…“"), std::string::npos);
+  EXPECT_EQ(PresetLinkOf("#radikand=2&stellen=10").problem, "");
+  EXPECT_EQ(PresetLinkOf("#oben").problem, "");
+  EXPECT_EQ(PresetLinkOf("").problem, "");
+}
+
+// From a file the fragment alone, which works on any copy of the page.
+TEST(Preset, CopiesALinkThatOpensElsewhere) {
+  EXPECT_EQ(LinkToCopyOf("https://schule.example/heron.html#radikand=3&stellen=1",
+                         "#radikand=2&stellen=10")
+                .text,
+            "https://schule.example/heron.html#radikand=2&stellen=10");
+  const LinkToCopy local = LinkToCopyOf("file:///home/lehrer/heron.html", "#radikand=2&stellen=10");
+  EXPECT_EQ(local.text, "#radikand=2&stellen=10");
+  EXPECT_NE(local.said.find("nur auf diesem Gerät"), std::string::npos);
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ const heronKeys = (state) => {
       boxKey(event);
       return true;
     }
-    const inWindow = form.contains(event.target) || event.target === document.body;
-    const action = window_.key(event, nameOf(document.activeElement), inWindow);
+    const {lesson} = state;
+    const place = form.contains(event.target) || event.target === document.body ? "window"
+        : lesson.holds(event.target) ? lesson.placeOf(event.target) : "";
+    const action = window_.key(event, nameOf(document.activeElement), place);
     if (action.held) {
       event.preventDefault();
       event.stopPropagation();
@@ -62,6 +64,7 @@ const heronKeys = (state) => {
       held.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
       return true;
     }
+    if (action.panel) lesson.enter(action.panel);
     if (action.focus) focusControl(action.focus, "keyboard");
     if (action.consumed) taken(event);
     return action.consumed;

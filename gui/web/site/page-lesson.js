@@ -1,34 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's lesson view, "Rechenweg": beside the window or below it, as the
-// module places it, filled with the module's lesson after each compute; its
-// table, the picture of a row's rectangle, and copying, saving and printing
-// it.
+// module places it for the width its table takes, filled with the module's
+// lesson after each compute; its table, the picture of a row's rectangle,
+// copying, saving and printing it, and its stops in the keyboard's round.
 "use strict";
 const heronLesson = (state) => {
   const {heron, root, words, form, element, px, byId} = state;
   const lessonPanel = byId("rechenweg");
   const lessonBody = lessonPanel.querySelector("tbody");
-  const [pictureTitle, rectangle, square, cutMark, pictureNote, explanation, explanationBox, bound,
-         steps, lessonSaid, copyButton, csvLink, printButton, linkButton, emptyNote, lessonFilled] = [
-    "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-cut", "lesson-picture-note",
-    "lesson-explanation", "lesson-why", "lesson-bound", "lesson-steps", "lesson-said", "lesson-copy",
-    "lesson-csv", "lesson-print", "lesson-link", "lesson-empty", "lesson-filled"].map(byId);
+  const headers = [...lessonPanel.querySelectorAll("thead th")].map((th) => th.textContent);
+  const [pictureTitle, rectangle, square, cutMark, pictureCaption, pictureNote, explanation,
+         explanationBox, explanationHeading, bound, steps, lessonSaid, copyButton, csvLink, printButton,
+         linkButton, emptyNote, lessonFilled, lessonRows, caption, figure, tableActions, linkNote] = [
+    "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-cut", "lesson-picture-caption",
+    "lesson-picture-note", "lesson-explanation", "lesson-why", "lesson-why-heading", "lesson-bound",
+    "lesson-steps", "lesson-said", "lesson-copy", "lesson-csv", "lesson-print", "lesson-link",
+    "lesson-empty", "lesson-filled", "lesson-rows", "lesson-caption", "lesson-figure",
+    "lesson-table-actions", "lesson-link-note"].map(byId);
+  // Placed for the width the panel takes with its table unstacked.
   const placePanel = (scale) => {
+    lessonPanel.classList.remove("stacked");
+    lessonPanel.style.maxWidth = "none";
+    const needed = lessonPanel.offsetWidth;
+    lessonPanel.style.maxWidth = "";
     const at = heron.panelPlacement(document.documentElement.clientWidth,
                                     document.documentElement.clientHeight,
-                                    parseFloat(form.style.left), parseFloat(form.style.top), scale);
-    lessonPanel.style.setProperty("--panel-left", px(at.left));
+                                    parseFloat(form.style.left), parseFloat(form.style.top), scale, needed);
+    lessonPanel.style.setProperty("--panel-room", px(at.room));
     lessonPanel.style.left = px(at.left);
     lessonPanel.style.top = px(at.top);
     lessonPanel.classList.toggle("below", !at.beside);
+    lessonPanel.classList.toggle("stacked", at.stacked);
   };
   // A row's rectangle as the module draws it, the square of the true root
   // dashed; a rectangle drawn cut has a mark on its cut side.
   const cutMarks = {across: "M 118 0 l 6 12 M 126 0 l 6 12", down: "M 0 118 l 12 6 M 0 126 l 12 6", "": ""};
-  let lessonRows = [];
+  let shownRows = [];
   let selectedRow = -1;
   const drawRow = (index) => {
-    const row = lessonRows[index];
+    const row = shownRows[index];
     const {width, height, square: side, cut} = row.drawing;
     rectangle.setAttribute("width", String(width));
     rectangle.setAttribute("height", String(height));
@@ -37,6 +47,7 @@ const heronLesson = (state) => {
     square.setAttribute("height", String(side));
     square.hidden = side === 0;
     pictureTitle.textContent = row.picture;
+    pictureCaption.textContent = row.pictureCaption;
     pictureNote.textContent = cut ? words.lessonCut : "";
   };
   const selectRow = (index, focus) => {
@@ -59,31 +70,55 @@ const heronLesson = (state) => {
     const moves = {ArrowDown: 1, ArrowUp: -1, Home: -Infinity, End: Infinity, PageDown: 10, PageUp: -10};
     if (!(event.key in moves)) return;
     event.preventDefault();
-    const last = lessonRows.length - 1;
+    const last = shownRows.length - 1;
     selectRow(Math.max(0, Math.min(last, selectedRow + moves[event.key])), true);
   });
+  const cell = (tag, text, column, attributes = {}) =>
+    element(tag, {...attributes, role: tag === "th" ? "rowheader" : "cell", "data-label": headers[column], text});
+  const leftOutRow = (text, where) =>
+    element("tr", {class: `left-out ${where}`, role: "row"},
+            element("td", {colspan: "6", role: "cell", text}));
+  // A sentence whose numbers never break across lines.
+  const sentence = (target, text) => {
+    target.replaceChildren(...text.split(/(\S*\d\S*)/).map((part, n) =>
+      (n % 2 === 1 ? element("span", {class: "number", text: part}) : part)));
+  };
   const showLesson = (lesson) => {
-    lessonRows = lesson.rows;
+    shownRows = lesson.rows;
+    const paperDiffers = lesson.paperLeftOut !== lesson.leftOut;
     const made = [];
     for (const [index, row] of lesson.rows.entries()) {
-      const tr = element("tr", {"data-row": String(index), tabindex: "-1"},
-                         element("th", {scope: "row", text: String(row.loop)}),
-                         ...[row.x, row.y, row.difference, row.digits].map((text) => element("td", {text})),
-                         element("td", {class: "own"}));
-      made.push(tr);
+      made.push(element("tr", {"data-row": String(index), tabindex: "-1", role: "row",
+                               ...(row.onPaper ? {} : {class: "off-paper"})},
+                        cell("th", String(row.loop), 0, {scope: "row"}),
+                        ...[row.x, row.y, row.difference, row.digits].map((text, n) => cell("td", text, n + 1)),
+                        element("td", {class: "own", role: "cell"})));
       if (lesson.leftOut && index + 1 === lesson.leftOutAfter) {
-        made.push(element("tr", {class: "left-out"}, element("td", {colspan: "6", text: lesson.leftOut})));
+        made.push(leftOutRow(lesson.leftOut, paperDiffers ? "off-paper" : ""));
+      }
+      if (paperDiffers && lesson.paperLeftOut && index + 1 === lesson.paperLeftOutAfter) {
+        made.push(leftOutRow(lesson.paperLeftOut, "paper-only"));
       }
     }
     lessonBody.replaceChildren(...made);
-    bound.textContent = lesson.bound;
-    steps.replaceChildren(...lesson.steps.map((step) => element("li", {text: step})));
-    emptyNote.hidden = lesson.rows.length > 0;
-    lessonFilled.hidden = lesson.rows.length === 0;
-    explanation.textContent = lesson.explanation;
+    caption.textContent = lesson.caption;
+    sentence(bound, lesson.bound);
+    steps.replaceChildren(...lesson.steps.map((step) => {
+      const item = element("li");
+      sentence(item, step);
+      return item;
+    }));
+    const rowsShown = lesson.rows.length > 0;
+    emptyNote.textContent = lesson.note;
+    emptyNote.hidden = lesson.note === "";
+    lessonFilled.hidden = lesson.bound === "";
+    for (const part of [lessonRows, figure, tableActions]) part.hidden = !rowsShown;
+    explanationHeading.textContent = lesson.heading;
+    sentence(explanation, lesson.explanation);
     explanationBox.hidden = lesson.explanation === "";
     csvLink.href = lesson.csvLink;
-    if (lesson.rows.length > 0) selectRow(lesson.rows.length - 1, false);
+    if (rowsShown) selectRow(lesson.rows.length - 1, false);
+    placePanel(state.scale);
   };
   // After a compute, once its result is on the screen (or soon, where the
   // page is not drawn), a long one's rows after it.
@@ -98,17 +133,37 @@ const heronLesson = (state) => {
     requestAnimationFrame(() => setTimeout(draw, 0));
     setTimeout(draw, 100);
   };
-  const copyText = async (text) => {
+  const copyText = async (text, said) => {
     try {
       await navigator.clipboard.writeText(text);
-      lessonSaid.textContent = words.lessonCopied;
+      lessonSaid.textContent = said;
     } catch {
       lessonSaid.textContent = "";
     }
   };
-  copyButton.addEventListener("click", () => copyText(state.window.lessonText()));
+  copyButton.addEventListener("click", () => copyText(state.window.lessonText(), words.lessonCopied));
   printButton.addEventListener("click", () => print());
-  linkButton.addEventListener("click", () => copyText(location.href.split("#")[0] + state.window.presetFragment()));
+  linkButton.addEventListener("click", () => {
+    const {text, said} = state.window.linkToCopy(location.href);
+    copyText(text, said);
+  });
+  // What is wrong with a link that set up an example.
+  const linkSaid = (problem) => { linkNote.textContent = problem; };
+  // The panel's stops in the keyboard's round after the window's; where a
+  // key arrives in it, for the module.
+  const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href]")]
+      .filter((stop) => stop.getClientRects().length > 0);
+  const placeOf = (target) => {
+    const all = stops();
+    const at = all.indexOf(target);
+    if (at < 0) return "panel";
+    if (all.length === 1) return "panelOnly";
+    return at === 0 ? "panelFirst" : at === all.length - 1 ? "panelLast" : "panel";
+  };
+  const enter = (end) => {
+    const all = stops();
+    all[end === "first" ? 0 : all.length - 1]?.focus();
+  };
   placePanel(state.scale);
-  return {due, placePanel};
+  return {due, placePanel, linkSaid, placeOf, enter, holds: (target) => lessonPanel.contains(target)};
 };

@@ -87,6 +87,7 @@ document.documentElement.dataset.starting = "true";
   heronFrame(state);
   const lesson = heronLesson(state);
   state.placePanel = lesson.placePanel;
+  state.lesson = lesson;
   const boxes = heronBoxes(state);
   state.boxes = boxes;
   state.endProgram = boxes.endProgram;
@@ -140,7 +141,7 @@ document.documentElement.dataset.starting = "true";
   document.getElementById("loading")?.remove();
   // A link's example: its texts into the fields, computed.
   const presetFromLink = () => {
-    if (location.hash && formatKnown) window_.preset(location.hash);
+    if (location.hash && formatKnown) lesson.linkSaid(window_.preset(location.hash));
   };
   addEventListener("hashchange", presetFromLink);
   // Ready once the number format is known, read once the window has been

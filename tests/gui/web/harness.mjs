@@ -133,7 +133,8 @@ export const launch = (language) => browserName === "webkit" ? launchWebKit(lang
 export const browser = await launch("de-DE");
 // What the driver can do besides driving keys, pointer and scripts.
 export const can = browser.can ?? {deviceScaleFactor: true, touch: true, forcedColors: browserName === "chromium",
-                            scriptBeforePage: true, languageChange: true, requests: true};
+                            scriptBeforePage: true, languageChange: true, requests: true,
+                            pdf: browserName === "chromium"};
 
 // Every request any page makes to another origin than its own; the page
 // makes none.
@@ -227,6 +228,31 @@ export const ends = async (page, act) => {
     await settle(200);
     return (await isGone(page)) ? "closed" : "still open";
   }
+};
+
+// The lesson view's rows as shown, once it has followed the last result.
+export const lessonRows = (page) => page.$$eval("#lesson-table tbody tr[data-row]",
+                                                (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+export const lessonDrawn = (page) => until(page, () => !document.documentElement.dataset.lessonDue,
+                                           "the lesson view drawn");
+
+// Computes by Enter in Edit1, and gives the text of the box the compute
+// opened (then closed), or "".
+export const computed = async (page, radicand, places) => {
+  await fill(page, radicand, places);
+  await page.evaluate(() => { document.getElementById("Edit4").value = "\u2013"; });
+  await focusOn(page, "Edit1");
+  await key(page, "Enter");
+  await page.waitForFunction(() => document.querySelector("[role=alertdialog]") ||
+                                   document.getElementById("Edit4").value !== "\u2013",
+                             {timeout: 20000, polling: 10});
+  await lessonDrawn(page);
+  if (await page.evaluate(() => document.querySelector("[role=alertdialog]") !== null)) {
+    const text = await boxText(page);
+    await closeBox(page);
+    return text;
+  }
+  return "";
 };
 
 // A step, and what it needs of the driver besides keys, pointer and scripts.

@@ -1,40 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson view: every loop as the native case runner traces it, a row's rectangle, the
-// table copied and as CSV, each message explained, the links that set up an example, the
-// print on one A4 page.
+// table copied and as CSV, each message explained, the links that set up an example.
 //
 //   node rechenweg_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {resolve} from "node:path";
 import {spawnSync} from "node:child_process";
 import {pathToFileURL} from "node:url";
-import {browserName, singleFile, nativeCases, table, check, equal, can, open, fill, key, settle,
-        until, shows, focusOn, step, site, server, axeOn, boxText, closeBox, run} from "./harness.mjs";
-
-// The lesson view: every loop as the native runner traces it, a row's
-// rectangle, the table copied and as CSV, the explanation of each message,
-// the links that set up an example, and the print on one A4 page.
-const lessonRows = (page) => page.$$eval("#lesson-table tbody tr[data-row]",
-                                         (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
-
-// The lesson view follows a result once it shows.
-const lessonDrawn = (page) => until(page, () => !document.documentElement.dataset.lessonDue, "the lesson view drawn");
-
-const computed = async (page, radicand, places) => {
-  await fill(page, radicand, places);
-  await page.evaluate(() => { document.getElementById("Edit4").value = "\u2013"; });
-  await focusOn(page, "Edit1");
-  await key(page, "Enter");
-  await page.waitForFunction(() => document.querySelector("[role=alertdialog]") ||
-                                   document.getElementById("Edit4").value !== "\u2013",
-                             {timeout: 20000, polling: 10});
-  await lessonDrawn(page);
-  if (await page.evaluate(() => document.querySelector("[role=alertdialog]") !== null)) {
-    const text = await boxText(page);
-    await closeBox(page);
-    return text;
-  }
-  return "";
-};
+import {browserName, singleFile, nativeCases, check, equal, can, open, key, settle, until, step, site,
+        server, axeOn, boxText, run, lessonRows, lessonDrawn, computed} from "./harness.mjs";
 
 step("rechenweg", async () => {
   const examples = [["2", "10"], ["3", "5"], ["0", "2"], ["1E30", "10"], ["0,5", "17"]];
@@ -105,23 +78,6 @@ step("rechenweg", async () => {
          "1;1,5;1,3333333333333333;0,16666666666666674;1"], "the CSV");
   equal(await page.$eval("#lesson-csv", (a) => a.getAttribute("download")), "rechenweg.csv", "the CSV's name");
   equal(await axeOn(page), [], "axe-core's findings with the lesson view filled");
-  // Beside the window, or below it on a narrow page; never over it.
-  for (const [width, height] of [[1024, 768], [600, 800], [360, 740]]) {
-    await page.setViewport({width, height});
-    await settle(100);
-    const [panel, frame] = await page.evaluate(() => ["rechenweg", "Form1"].map((id) => {
-      const r = document.getElementById(id).getBoundingClientRect();
-      return [r.left + scrollX, r.top + scrollY, r.right + scrollX, r.bottom + scrollY];
-    }));
-    check(panel[0] >= frame[2] || panel[1] >= frame[3], `the panel clear of the window at ${width} by ${height}: ` +
-          `${panel} and ${frame}`);
-  }
-  await page.setViewport({width: 1024, height: 768});
-  if (browserName === "chromium") {
-    const pdf = Buffer.from(await page.pdf({format: "A4", preferCSSPageSize: true})).toString("latin1");
-    equal(pdf.match(/\/Type\s*\/Page[^s]/g)?.length, 1, "the print of 2 at 10 places on one A4 page");
-  }
-
   // Each message explained, the rows of the last run kept.
   for (const [radicand, places, part] of [
     ["2", "16", "unter der Schranke 4E-17"],

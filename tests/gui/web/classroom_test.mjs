@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lesson view where a class meets it: every column on a projector, a tablet and a phone,
+// the panel in the keyboard's round, only the fields' own run in the table, reasons that say
+// what helps, one A4 page a print, and links with a part missing.
+//
+//   node classroom_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
+import {spawnSync} from "node:child_process";
+import {mkdtempSync, readFileSync, writeFileSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join, resolve} from "node:path";
+import {pathToFileURL} from "node:url";
+import {browserName, singleFile, check, equal, can, open, key, settle, until, step, site, server,
+        shot, lessonRows, lessonDrawn, computed, run} from "./harness.mjs";
+
+// What of the table is off screen across: each column's header and each
+// value of the last row, as the page lays them out (in a table, or stacked
+// under their headers), and whether the page is wider than its viewport.
+const offScreen = (page) => page.evaluate(() => {
+  const width = document.documentElement.clientWidth;
+  const scroller = document.querySelector(".lesson-scroll").getBoundingClientRect();
+  const right = Math.min(width, scroller.right);
+  const stacked = document.getElementById("rechenweg").classList.contains("stacked");
+  const lost = [];
+  const outside = (rect) => rect.width === 0 || rect.left < Math.max(0, scroller.left) - 0.5 ||
+                            rect.right > right + 0.5;
+  const rows = [...document.querySelectorAll("#lesson-table tbody tr[data-row]")];
+  const last = rows[rows.length - 1];
+  for (const [n, cell] of [...last.cells].entries()) {
+    if (cell.classList.contains("own")) continue;
+    const range = document.createRange();
+    range.selectNodeContents(cell);
+    if (outside(range.getBoundingClientRect())) lost.push(`value ${n} "${cell.textContent}"`);
+    if (stacked && getComputedStyle(cell, "::before").content !== `"${cell.dataset.label}"`) {
+      lost.push(`header ${n} over "${cell.textContent}"`);
+    }
+  }
+  if (stacked) {
+    if (outside(last.getBoundingClientRect())) lost.push("the last row");
+  } else {
+    for (const th of document.querySelectorAll("#lesson-table thead th:not(.own)")) {
+      if (outside(th.getBoundingClientRect())) lost.push(`header "${th.textContent}"`);
+    }
+  }
+  if (document.documentElement.scrollWidth > window.innerWidth) {
+    lost.push(`the page ${document.documentElement.scrollWidth} wide in ${window.innerWidth}`);
+  }
+  return lost;
+});
+
+// The pixel heights of the rows and the panel's buttons.
+const targetHeights = (page) => page.evaluate(() =>
+  [...document.querySelectorAll("#lesson-table tbody tr[data-row], .lesson-actions button, .lesson-actions a")]
+      .filter((e) => e.getClientRects().length > 0)
+      .map((e) => Math.round(e.getBoundingClientRect().height)));
+
+step("every column on every screen", async () => {
+  const page = await open(site(server));
+  await computed(page, "2", "10");
+  for (const [width, height] of [[1024, 768], [1280, 800], [1366, 768], [768, 1024], [1920, 1080], [320, 568]]) {
+    await page.setViewport({width, height});
+    await settle(150);
+    equal(await offScreen(page), [], `the table of 2 at 10 places at ${width} by ${height}`);
+    const [panel, frame] = await page.evaluate(() => ["rechenweg", "Form1"].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [r.left + scrollX, r.top + scrollY, r.right + scrollX, r.bottom + scrollY];
+    }));
+    check(panel[0] >= frame[2] || panel[1] >= frame[3], `the panel clear of the window at ${width} by ${height}`);
+  }
+  await shot(page, "rechenweg-320");
+  // Sides of 17 digits with an exponent.
+  await page.setViewport({width: 1024, height: 768});
+  await computed(page, "-1,7976931348623157E308", "2");
+  equal(await offScreen(page), [], "the widest sides at 1024 by 768");
+  await page.close();
+
+  // A phone: a touch screen reloads the page (see the phone step).
+  const phone = await open(site(server));
+  await phone.setViewport({width: 390, height: 844, ...(can.touch ? {hasTouch: true, isMobile: true} : {})});
+  if (can.touch) {
+    await phone.waitForSelector("html[data-ready]", {timeout: 20000});
+    await phone.reload();
+    await phone.waitForSelector("html[data-ready]", {timeout: 20000});
+  }
+  await computed(phone, "2", "10");
+  equal(await offScreen(phone), [], "the table of 2 at 10 places on a phone");
+  equal(await phone.$$eval("#rechenweg .number", (spans) => spans.filter((span) => span.getClientRects().length > 1)
+                               .map((span) => span.textContent)), [], "numbers broken across lines on a phone");
+  if (can.touch) {
+    const heights = await targetHeights(phone);
+    check(heights.length > 0 && heights.every((height) => height >= 44), `rows and buttons a finger can hit: ${heights}`);
+  }
+  await shot(phone, "rechenweg-phone");
+  await phone.close();
+});
+
+// A row is selected where it is clicked, the last one too, under any
+// scroll bar the browser lays over the table.
+step("the last row clickable", async () => {
+  const page = await open(site(server));
+  await computed(page, "1E-300", "20");
+  const count = (await lessonRows(page)).length;
+  check(count > 20, `the rows of 1E-300 at 20 places scroll: ${count}`);
+  await page.$eval("#lesson-table tbody tr[data-row='0']", (e) => e.click());
+  const hit = await page.evaluate(() => {
+    const rows = document.querySelectorAll("#lesson-table tbody tr[data-row]");
+    rows[rows.length - 1].scrollIntoView({block: "nearest"});
+    const cells = rows[rows.length - 1].cells;
+    const r = cells[cells.length - 2].getBoundingClientRect();
+    return [r.left + r.width / 2, r.bottom - 3];
+  });
+  await page.mouse.click(Math.round(hit[0]), Math.round(hit[1]));
+  await settle(50);
+  equal(await page.$eval("#lesson-table tbody tr[aria-current]", (row) => Number(row.dataset.row)), count - 1,
+        "a click on the last row's foot selects it");
+  await page.close();
+});
+
+// Tab runs from the window's last control into the panel and from the
+// panel's last stop back to Edit1; Shift+Tab the other way.
+step("the panel in the keyboard's round", async () => {
+  const page = await open(site(server));
+  await computed(page, "2", "10");
+  await page.focus("#Edit1");
+  const stops = [];
+  for (let i = 0; i < 20; ++i) {
+    await key(page, "Tab");
+    const at = await page.evaluate(() => {
+      const e = document.activeElement;
+      return e.id || (e.dataset.row !== undefined ? `row ${e.dataset.row}` : e.tagName);
+    });
+    stops.push(at);
+    if (at === "Edit1") break;
+  }
+  equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "row 3", "lesson-copy", "lesson-csv",
+                "lesson-print", "lesson-link", "Edit1"], "Tab's round from Edit1");
+  await key(page, "Tab", "Shift");
+  equal(await page.evaluate(() => document.activeElement.id), "lesson-link", "Shift+Tab from Edit1");
+  await key(page, "Tab");
+  equal(await page.evaluate(() => document.activeElement.id), "Edit1", "Tab from the panel's last stop");
+  await page.focus("#lesson-copy");
+  await key(page, "Tab", "Shift");
+  await key(page, "Tab", "Shift");
+  equal(await page.evaluate(() => document.activeElement.id), "BitBtn3", "Shift+Tab from the panel's first stop");
+  await page.close();
+});
+
+// The table is always the fields' run: one that ends before its first loop
+// shows its own bound and no rows; a refused text leaves the last table
+// under its own caption.
+step("only the fields' own run", async () => {
+  const page = await open(site(server));
+  const panel = () => page.evaluate(() => ({
+    caption: document.getElementById("lesson-caption").textContent,
+    rows: document.querySelectorAll("#lesson-table tbody tr[data-row]").length,
+    shown: !document.getElementById("lesson-rows").hidden && !document.getElementById("lesson-filled").hidden,
+    bound: document.getElementById("lesson-bound").textContent,
+  }));
+  await computed(page, "3", "5");
+  equal((await panel()).caption, "Rechenweg für 3 auf 5 Stellen", "the caption of 3 at 5 places");
+  await computed(page, "-1", "2");
+  const after = await panel();
+  equal([after.shown, after.caption], [false, "Rechenweg für -1 auf 2 Stellen"], "no row of √3 after -1 at 2 places");
+  check(after.bound.includes("0,004"), `the bound of -1 at 2 places: ${after.bound}`);
+  await computed(page, "3", "5");
+  await computed(page, "abc", "2");
+  const refused = await panel();
+  equal([refused.shown, refused.rows, refused.caption], [true, 4, "Rechenweg für 3 auf 5 Stellen"],
+        "the table of 3 at 5 places under its caption after a refused text");
+  await page.close();
+});
+
+// Each reason says what would help, with the run's numbers.
+step("reasons that say what helps", async () => {
+  const page = await open(site(server));
+  for (const [radicand, places, parts] of [
+    ["1E300", "0", ["Keine Zahl von Nachkommastellen hilft", "kleineren Zahl"]],
+    ["1E100", "-3", ["Keine Zahl von Nachkommastellen hilft"]],
+    ["-1E309", "2", ["kleiner als die kleinste Zahl", "-1,8E308"]],
+    ["1E5000", "2", ["1E4933"]],
+    ["-1E-10", "3", ["keine Wurzel von -1E-10"]],
+    ["", "2", ["Das Feld für die Zahl ist leer."]],
+    ["2", "16", ["Mit 15 Nachkommastellen oder weniger"]],
+  ]) {
+    await computed(page, radicand, places);
+    const [heading, why, shown] = await page.evaluate(() => [
+      document.getElementById("lesson-why-heading").textContent,
+      document.getElementById("lesson-explanation").textContent,
+      !document.getElementById("lesson-why").hidden]);
+    check(shown && parts.every((part) => why.includes(part)), `the reason for "${radicand}" at ${places}: ${why}`);
+    check(!why.includes("„“"), `no empty quotes for "${radicand}"`);
+    if (radicand === "-1E-10") equal(heading, "Was das Ergebnis bedeutet", "the heading over a result's meaning");
+  }
+  await page.close();
+});
+
+// One A4 page for any run, naming the radicand in full (Chromium prints).
+step("one page a print", async () => {
+  const dir = mkdtempSync(join(tmpdir(), "heron-print-"));
+  const page = await open(site(server));
+  for (const [radicand, places] of [["0", "400"], ["1E308", "2"], ["123456789", "3"], ["2", "10"]]) {
+    await computed(page, radicand, places);
+    const file = join(dir, "print.pdf");
+    writeFileSync(file, await page.pdf({format: "A4", preferCSSPageSize: true}));
+    if (process.env.HERON_PRINTS) writeFileSync(join(process.env.HERON_PRINTS, `${radicand}-${places}.pdf`), readFileSync(file));
+    const info = spawnSync("pdfinfo", [file], {encoding: "utf8"}).stdout;
+    equal(info.match(/^Pages:\s+(\d+)/m)?.[1], "1", `the print of ${radicand} at ${places} places: its pages`);
+    const text = spawnSync("pdftotext", ["-layout", file, "-"], {encoding: "utf8"}).stdout;
+    check(text.includes(`Rechenweg für ${radicand} auf ${places} Stellen`),
+          `the print of ${radicand} at ${places} names its run`);
+    check(/Das Rechteck der Schleife \d+/.test(text), `the print of ${radicand} at ${places} names the picture's loop`);
+    if (radicand === "0") check(/… \d+ Schleifen …/.test(text), "the print of 0 at 400 counts the loops left out");
+  }
+  await page.close();
+}, ["pdf"]);
+
+// A link with a part missing or malformed fills what it can and says what
+// is wrong; from a file, the link copied is the part after "#".
+step("links that say what is wrong", async () => {
+  for (const [fragment, field, value, part] of [
+    ["#radikand=2", "Edit1", "2", "„stellen=…“"],
+    ["#radikand=2%&stellen=3", "Edit2", "3", "„radikand=…“ nicht lesbar"],
+  ]) {
+    const page = await open(`${site(server)}${fragment}`);
+    await until(page, () => document.getElementById("lesson-link-note").textContent !== "", `the note on ${fragment}`);
+    const [note, typed, edit3] = await page.evaluate((id) => [document.getElementById("lesson-link-note").textContent,
+      document.getElementById(id).value, document.getElementById("Edit3").value], field);
+    check(note.includes(part), `what is wrong with ${fragment}: ${note}`);
+    equal([typed, edit3], [value, ""], `what ${fragment} fills, uncomputed`);
+    await page.close();
+  }
+  const local = await open(`${pathToFileURL(resolve(singleFile)).href}#radikand=2&stellen=10`);
+  await until(local, () => document.getElementById("Edit3").value === "1,4142135624", "the link's example from a file");
+  await lessonDrawn(local);
+  await local.evaluate(() => {
+    window.copied = [];
+    navigator.clipboard.writeText = async (text) => { window.copied.push(text); };
+  });
+  await local.click("#lesson-link");
+  await settle(100);
+  equal(await local.evaluate(() => window.copied), ["#radikand=2&stellen=10"], "the link copied from a file");
+  check((await local.$eval("#lesson-said", (e) => e.textContent)).includes("nur auf diesem Gerät"),
+        "what Link kopieren says from a file");
+  await local.close();
+});
+
+await run();
