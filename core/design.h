@@ -67,6 +67,14 @@ constexpr Placement PlaceIn(Size viewport) {
   return {{0, 0}, fit >= 1 ? 1.0 : fit > kSmallestScale ? fit : kSmallestScale};
 }
 
+// Where a window standing at `at` goes once the area is resized: where it
+// stands while it still fits across there, else where PlaceIn puts it.
+constexpr Placement PlaceAgain(Size viewport, Point at) {
+  const Placement fresh = PlaceIn(viewport);
+  if (fresh.scale == 1.0 && at.x + kOuterSize.width <= viewport.width) return {at, 1.0};
+  return fresh;
+}
+
 // The lesson view beside the window where it stands: to its right where the
 // viewport has room there for all of it, `needed` pixels wide and at least
 // kPanelWidth, the width its table takes with sides of 17 digits; below it

@@ -60,6 +60,16 @@ val Placement(int width, int height) {
   return placement;
 }
 
+// The window's place once the page is resized, where it stood at left, top.
+val PlacementAgain(int width, int height, int left, int top) {
+  const design::Placement placed = design::PlaceAgain({width, height}, {left, top});
+  val placement = val::object();
+  placement.set("left", placed.at.x);
+  placement.set("top", placed.at.y);
+  placement.set("scale", placed.scale);
+  return placement;
+}
+
 // The lesson view's place, for the window where it stands.
 val PanelPlacement(int width, int height, int left, int top, double scale, int needed) {
   const design::PanelPlacement panel =
@@ -96,6 +106,7 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("preset", &Window::preset);
   emscripten::function("design", &Design);
   emscripten::function("placement", &Placement);
+  emscripten::function("placementAgain", &PlacementAgain);
   emscripten::function("panelPlacement", &PanelPlacement);
   emscripten::function("boxKey", &BoxKeyOf);
   emscripten::function("selectsAll", &SelectsAll);

@@ -32,5 +32,40 @@ TEST(Placement, AtTheDesignsPlaceWhereThereIsRoomElseScaledDownToFit) {
   }
 }
 
+// Resized, the window stays where it stands while it fits across there.
+TEST(Placement, AfterAResizeWhereItStillFits) {
+  EXPECT_EQ(PlaceAgain({1024, 768}, {300, 20}).at.x, 300);
+  EXPECT_EQ(PlaceAgain({1024, 300}, {300, 20}).at.x, 300);  // taller than the page: it scrolls
+  EXPECT_EQ(PlaceAgain({700, 768}, {300, 20}).at.x, 242);   // at the design's place, which fits
+  EXPECT_EQ(PlaceAgain({447, 768}, {242, 114}).at.x, 0);
+  EXPECT_DOUBLE_EQ(PlaceAgain({390, 844}, {0, 0}).scale, 390.0 / 425);
+}
+
+// The lesson view beside the window only where all of it fits there; below
+// it else, its rows stacked where even that is too narrow.
+TEST(Placement, TheLessonViewWhereItsTableFits) {
+  struct Case {
+    int width;
+    int needed;
+    bool beside, stacked;
+  };
+  const Placement at_design{kPosition, 1.0};
+  const int right = kPosition.x + kOuterSize.width + kPanelGap;
+  const Case cases[] = {
+      {1920, 694, true, false},  {right + kPanelWidth + kPanelGap / 2, 300, true, false},
+      {right + kPanelWidth + kPanelGap / 2 - 1, 300, false, false},
+      {1920, 1300, false, false}, {1366, 694, false, false},
+      {1024, 694, false, false}, {768, 694, false, false},
+      {700, 694, false, true},   {390, 694, false, true},
+  };
+  for (const Case& c : cases) {
+    const PanelPlacement panel = PlacePanel({c.width, 768}, at_design, c.needed);
+    EXPECT_EQ(panel.beside, c.beside) << c.width << " for " << c.needed;
+    EXPECT_EQ(panel.stacked, c.stacked) << c.width << " for " << c.needed;
+    EXPECT_EQ(panel.at.x + panel.room + kPanelGap / 2, c.width) << c.width;
+    EXPECT_TRUE(panel.beside || panel.at.y >= kPosition.y + kOuterSize.height) << c.width;
+  }
+}
+
 }  // namespace
 }  // namespace heron::design

@@ -26,14 +26,23 @@ const heronFrame = (state) => {
   form.style.top = px(placed.top);
 
   state.scale = placed.scale;
-  addEventListener("resize", () => {
-    const now = place();
-    if (now.scale < 1) {
-      form.style.left = px(0);
-      form.style.top = px(0);
-    }
+  // Also where only the page's own scroll bar came or went.
+  let placedWidth = document.documentElement.clientWidth;
+  const placeAgain = () => {
+    placedWidth = document.documentElement.clientWidth;
+    const now = heron.placementAgain(document.documentElement.clientWidth,
+                                     document.documentElement.clientHeight,
+                                     parseFloat(form.style.left), parseFloat(form.style.top));
+    stage.style.setProperty("--scale", String(now.scale));
+    form.style.left = px(now.left);
+    form.style.top = px(now.top);
+    state.scale = now.scale;
     state.placePanel(now.scale);
-  });
+  };
+  addEventListener("resize", placeAgain);
+  new ResizeObserver(() => {
+    if (document.documentElement.clientWidth !== placedWidth) placeAgain();
+  }).observe(document.documentElement);
 
 
   // Moving by the title bar, resizing by the frame, maximising and

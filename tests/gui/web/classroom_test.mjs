@@ -30,7 +30,8 @@ const offScreen = (page) => page.evaluate(() => {
     const range = document.createRange();
     range.selectNodeContents(cell);
     if (outside(range.getBoundingClientRect())) lost.push(`value ${n} "${cell.textContent}"`);
-    if (stacked && getComputedStyle(cell, "::before").content !== `"${cell.dataset.label}"`) {
+    const label = getComputedStyle(cell, "::before").content;  // Firefox leaves attr() as it is
+    if (stacked && label !== `"${cell.dataset.label}"` && label !== "attr(data-label)") {
       lost.push(`header ${n} over "${cell.textContent}"`);
     }
   }
@@ -85,10 +86,11 @@ step("every column on every screen", async () => {
   equal(await offScreen(phone), [], "the table of 2 at 10 places on a phone");
   equal(await phone.$$eval("#rechenweg .number", (spans) => spans.filter((span) => span.getClientRects().length > 1)
                                .map((span) => span.textContent)), [], "numbers broken across lines on a phone");
-  if (can.touch) {
+  if (await phone.evaluate(() => matchMedia("(pointer: coarse)").matches)) {
     const heights = await targetHeights(phone);
     check(heights.length > 0 && heights.every((height) => height >= 44), `rows and buttons a finger can hit: ${heights}`);
   }
+  else check(browserName !== "chromium", "a touch screen's coarse pointer in Chromium");
   await shot(phone, "rechenweg-phone");
   await phone.close();
 });
@@ -101,14 +103,9 @@ step("the last row clickable", async () => {
   const count = (await lessonRows(page)).length;
   check(count > 20, `the rows of 1E-300 at 20 places scroll: ${count}`);
   await page.$eval("#lesson-table tbody tr[data-row='0']", (e) => e.click());
-  const hit = await page.evaluate(() => {
-    const rows = document.querySelectorAll("#lesson-table tbody tr[data-row]");
-    rows[rows.length - 1].scrollIntoView({block: "nearest"});
-    const cells = rows[rows.length - 1].cells;
-    const r = cells[cells.length - 2].getBoundingClientRect();
-    return [r.left + r.width / 2, r.bottom - 3];
-  });
-  await page.mouse.click(Math.round(hit[0]), Math.round(hit[1]));
+  const lastCell = `#lesson-table tbody tr[data-row='${count - 1}'] td:nth-of-type(4)`;
+  const [width, height] = await page.$eval(lastCell, (e) => [e.offsetWidth, e.offsetHeight]);
+  await page.click(lastCell, {offset: {x: Math.round(width / 2), y: height - 3}});
   await settle(50);
   equal(await page.$eval("#lesson-table tbody tr[aria-current]", (row) => Number(row.dataset.row)), count - 1,
         "a click on the last row's foot selects it");

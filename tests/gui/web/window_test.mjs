@@ -105,7 +105,7 @@ step("keys", async () => {
   const page = await open(site(server));
   const state = () => page.evaluate(() => ({
     fields: ["Edit1", "Edit2", "Edit3", "Edit4"].map((id) => document.getElementById(id).value),
-    focus: document.activeElement?.id ?? ""}));
+    focus: document.activeElement?.closest("#rechenweg") ? "rechenweg" : document.activeElement?.id ?? ""}));
   for (const {what, before, modifiers, key: pressed, after} of scenarios) {
     await page.evaluate((fields) => fields.forEach((text, n) => {
       document.getElementById(`Edit${n + 1}`).value = text;
