@@ -3,12 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/error_text.h"
 #include "core/shortest.h"
 #include "core/texts.h"
+#include "math/correct_digits.h"
+#include "math/exact_fractions.h"
+#include "math/exact_steps.h"
 #include "math/heron.h"
+#include "math/interval_nesting.h"
+#include "math/precision.h"
 
 namespace heron {
 namespace {
@@ -117,6 +123,41 @@ std::string Explanation(const ComputeInputs& inputs, const RunOutcome& outcome,
   return {};
 }
 
+// Where a loop's sides put the root.
+std::string IntervalOf(double radicand, double x, double y, const std::string& shown_radicand,
+                       const std::function<std::string(double)>& shown) {
+  if (radicand < 0) return texts::LessonNoInterval(shown_radicand);
+  const double low = std::min(x, y);
+  const double high = std::max(x, y);
+  if (!RootBetween(radicand, low, high)) return texts::LessonSameSide(shown_radicand);
+  return texts::LessonInterval(shown_radicand, shown(low), shown(high));
+}
+
+// The exact fraction of a side, where the exact iteration still has one.
+std::string FractionOf(double side, const Fraction& exact) {
+  if (exact.denominator == 1) return {};
+  return texts::LessonFraction(exact.numerator, exact.denominator, NearestDouble(exact) == side);
+}
+
+std::string NestingOf(const ComputeInputs& inputs, const RunOutcome& outcome,
+                      std::string_view separator) {
+  if (inputs.radicand < 0) return {};
+  const std::optional<IntervalNesting> nesting = NestIntervals(inputs.radicand, inputs.places);
+  if (!nesting) {
+    return texts::LessonNoNesting(ShortestDisplay(kNestedRadicands, separator), kNestedPlaces);
+  }
+  const auto with_separator = [separator](std::string digits) {
+    const std::size_t point = digits.find('.');
+    if (point != std::string::npos) digits.replace(point, 1, separator);
+    return digits;
+  };
+  return texts::LessonNesting(ShortestDisplay(inputs.radicand, separator),
+                              with_separator(nesting->lower), with_separator(nesting->upper),
+                              nesting->intervals, nesting->squares,
+                              outcome.result ? std::optional<std::int32_t>(outcome.result->loops)
+                                             : std::nullopt);
+}
+
 // On paper: the first and last rows where they do not all fit one page.
 void PutOnPaper(Lesson& lesson) {
   std::vector<LessonRow>& rows = lesson.rows;
@@ -166,20 +207,44 @@ Lesson LessonOf(const ComputeReport& report) {
   lesson.caption = texts::LessonCaption(shown(inputs.radicand), inputs.places);
   const std::optional<double> root =
       inputs.radicand >= 0 ? std::optional<double>(std::sqrt(inputs.radicand)) : std::nullopt;
-  for (const TracedLoop& loop : trace.loops) {
+  const double a = inputs.radicand;
+  const std::string shown_a = shown(a);
+  const std::vector<ExactSides> exact = ExactSidesOf(a);
+  std::vector<TracedLoop> loops;
+  loops.reserve(trace.loops.size() + 1);
+  loops.push_back({0, a, 1, precision::exact::Difference(a, 1), CorrectDigits(a, 1)});
+  loops.insert(loops.end(), trace.loops.begin(), trace.loops.end());
+  for (std::size_t i = 0; i < loops.size(); ++i) {
+    const TracedLoop& loop = loops[i];
     std::string picture = texts::LessonPicture(loop.loop, shown(loop.x), shown(loop.y));
     if (root) picture += texts::LessonPictureSquare(shown(*root));
-    lesson.rows.push_back({loop.loop, shown(loop.x), shown(loop.y), shown(loop.difference),
-                           loop.correct_digits ? std::to_string(*loop.correct_digits) : "–",
-                           std::move(picture), texts::LessonPictureCaption(loop.loop),
-                           DrawingOf(loop.x, loop.y, root)});
+    LessonRow row{loop.loop, shown(loop.x), shown(loop.y), shown(loop.difference),
+                  loop.correct_digits ? std::to_string(*loop.correct_digits) : "–",
+                  {}, {}, {}, IntervalOf(a, loop.x, loop.y, shown_a, shown),
+                  std::move(picture), texts::LessonPictureCaption(loop.loop),
+                  DrawingOf(loop.x, loop.y, root)};
+    if (loop.loop == 0) {
+      row.steps.push_back(texts::LessonStartStep(shown_a));
+    } else if (loops[i - 1].loop == loop.loop - 1) {
+      const TracedLoop& before = loops[i - 1];
+      row.steps.push_back(texts::LessonMeanStep(shown(before.x), shown(before.y), row.x,
+                                                !MeanIsExact(before.x, before.y, loop.x)));
+      row.steps.push_back(
+          texts::LessonQuotientStep(shown_a, row.x, row.y, !QuotientIsExact(a, loop.x, loop.y)));
+    }
+    if (static_cast<std::size_t>(loop.loop) < exact.size() && i == static_cast<std::size_t>(loop.loop)) {
+      row.x_fraction = FractionOf(loop.x, exact[i].x);
+      row.y_fraction = FractionOf(loop.y, exact[i].y);
+    }
+    lesson.rows.push_back(std::move(row));
   }
+  lesson.nesting = NestingOf(inputs, *report.outcome, separator);
   if (trace.left_out > 0) {
-    lesson.left_out_after = kTracedLoops;
+    lesson.left_out_after = kTracedLoops + 1;
     lesson.left_out = texts::LessonLeftOut(trace.left_out);
   }
   PutOnPaper(lesson);
-  lesson.note = lesson.rows.empty() ? texts::kLessonNoLoops : "";
+  lesson.note = trace.loops.empty() ? texts::kLessonNoLoops : "";
   const std::string power = PowerOfTen(std::max(inputs.places, 0));
   lesson.bound = texts::LessonBound(separator, power, shown(trace.bound));
   if (trace.iterated) {

@@ -27,8 +27,11 @@ struct RectangleDrawing {
 };
 
 struct LessonRow {
-  std::int32_t loop;
+  std::int32_t loop;                     // 0 for the start rectangle
   std::string x, y, difference, digits;  // as shown
+  std::string x_fraction, y_fraction;    // the exact iteration's, "≈" before where the side is not its nearest double
+  std::vector<std::string> steps;        // the loop's arithmetic
+  std::string interval;                  // where it puts the root
   std::string picture;                   // the picture in words
   std::string picture_caption;           // which loop the picture shows
   RectangleDrawing drawing;
@@ -51,6 +54,7 @@ struct Lesson {
   std::string paper_left_out;
   std::string bound;               // the bound the difference must pass under
   std::vector<std::string> steps;  // the rounding's steps
+  std::string nesting;             // the interval method beside Heron's
   std::string heading;             // over the explanation
   std::string explanation;         // why the compute ended in its message, or what its result means
 };
@@ -60,8 +64,9 @@ struct Lesson {
 // negative radicand, which no place count helps.
 std::optional<std::int32_t> FewerPlacesThatEnd(double radicand, std::int32_t places);
 
-// The lesson of a compute, in the decimal separator that read its texts: its
-// loops where the run was traced, and the explanation of its message.
+// The lesson of a compute, in the decimal separator that read its texts: the
+// start rectangle (loop 0) and the loops where the run was traced, and the
+// explanation of its message.
 Lesson LessonOf(const ComputeReport& report);
 
 // What the view shows after the compute of `report`, where it showed

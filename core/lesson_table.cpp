@@ -20,9 +20,10 @@ std::string Table(const Lesson& lesson, std::string_view between, std::string_vi
     text += end;
   };
   line({texts::kLessonLoop, texts::kLessonSideX, texts::kLessonSideY, texts::kLessonDifference,
-        texts::kLessonDigits});
+        texts::kLessonDigits, texts::kLessonFractionX, texts::kLessonFractionY});
   for (const LessonRow& row : lesson.rows) {
-    line({std::to_string(row.loop), row.x, row.y, row.difference, row.digits});
+    line({std::to_string(row.loop), row.x, row.y, row.difference, row.digits, row.x_fraction,
+          row.y_fraction});
   }
   return text;
 }

@@ -84,6 +84,69 @@ std::string LessonLeftOut(std::int64_t loops) {
   return "… " + std::to_string(loops) + " Schleifen …";
 }
 
+namespace {
+
+// A negative number after an operator, in parentheses.
+std::string Operand(std::string_view number) {
+  return number.starts_with('-') ? "(" + std::string(number) + ")" : std::string(number);
+}
+
+constexpr std::string_view kRounded = " (gerundet)";
+
+}  // namespace
+
+std::string LessonStartStep(std::string_view radicand) {
+  return "Start: x = " + std::string(radicand) + ", die Zahl selbst, und y = 1";
+}
+
+std::string LessonMeanStep(std::string_view x, std::string_view y, std::string_view mean,
+                           bool rounded) {
+  return "x = (" + std::string(x) + " + " + Operand(y) + ") : 2 = " + std::string(mean) +
+         (rounded ? std::string(kRounded) : "");
+}
+
+std::string LessonQuotientStep(std::string_view radicand, std::string_view x,
+                               std::string_view quotient, bool rounded) {
+  return "y = " + std::string(radicand) + " : " + Operand(x) + " = " + std::string(quotient) +
+         (rounded ? std::string(kRounded) : "");
+}
+
+std::string LessonInterval(std::string_view radicand, std::string_view low, std::string_view high) {
+  return "√" + std::string(radicand) + " liegt zwischen " + std::string(low) + " und " +
+         std::string(high);
+}
+
+std::string LessonSameSide(std::string_view radicand) {
+  return "x und y liegen hier beide auf derselben Seite von √" + std::string(radicand) +
+         ": so nahe an der Wurzel hat der Rechner gerundet.";
+}
+
+std::string LessonNoInterval(std::string_view radicand) {
+  return "Zu " + std::string(radicand) +
+         " gibt es kein Intervall: Eine negative Zahl hat keine reelle Wurzel.";
+}
+
+std::string LessonFraction(std::int64_t numerator, std::int64_t denominator, bool nearest) {
+  return (nearest ? "" : "≈ ") + std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+std::string LessonNesting(std::string_view radicand, std::string_view low, std::string_view high,
+                          std::int32_t intervals, std::int64_t squares,
+                          std::optional<std::int32_t> loops) {
+  return "Intervallschachtelung: √" + std::string(radicand) + " liegt zwischen " +
+         std::string(low) + " und " + std::string(high) + ". Dafür braucht sie " +
+         std::to_string(intervals) + (intervals == 1 ? " Intervall" : " Intervalle") + " und " +
+         std::to_string(squares) + (squares == 1 ? " Quadrat" : " Quadrate") +
+         (loops ? "; das Heron-Verfahren brauchte " + std::to_string(*loops) +
+                      (*loops == 1 ? " Schleife." : " Schleifen.")
+                : "; das Heron-Verfahren kam zu keinem Ergebnis.");
+}
+
+std::string LessonNoNesting(std::string_view largest, std::int32_t places) {
+  return "Die Intervallschachtelung zeigt der Rechenweg für Zahlen von 0 bis unter " +
+         std::string(largest) + " und bis " + std::to_string(places) + " Stellen.";
+}
+
 std::string LessonBound(std::string_view separator, std::string_view power,
                         std::string_view bound) {
   return "Schranke: 0" + std::string(separator) + "4 durch " + std::string(power) + " = " +

@@ -89,6 +89,9 @@ inline constexpr std::string_view kLessonSideX = "Seite x";
 inline constexpr std::string_view kLessonSideY = "Seite y";
 inline constexpr std::string_view kLessonDifference = "Unterschied |x − y|";
 inline constexpr std::string_view kLessonDigits = "richtige Stellen";
+inline constexpr std::string_view kLessonFractionX = "x als Bruch";
+inline constexpr std::string_view kLessonFractionY = "y als Bruch";
+inline constexpr std::string_view kLessonThisLoop = "Die gewählte Schleife";
 inline constexpr std::string_view kLessonEmpty =
     "Nach dem Berechnen stehen hier die Schleifen des Verfahrens.";
 inline constexpr std::string_view kLessonNoLoops =
@@ -115,6 +118,22 @@ std::string LessonPictureCaption(std::int32_t loop);
 std::string LessonPicture(std::int32_t loop, std::string_view x, std::string_view y);
 std::string LessonPictureSquare(std::string_view side);  // after LessonPicture
 std::string LessonLeftOut(std::int64_t loops);
+// A loop's arithmetic in the school's notation, and the interval it gives.
+std::string LessonStartStep(std::string_view radicand);
+std::string LessonMeanStep(std::string_view x, std::string_view y, std::string_view mean,
+                           bool rounded);
+std::string LessonQuotientStep(std::string_view radicand, std::string_view x,
+                               std::string_view quotient, bool rounded);
+std::string LessonInterval(std::string_view radicand, std::string_view low, std::string_view high);
+std::string LessonSameSide(std::string_view radicand);
+std::string LessonNoInterval(std::string_view radicand);
+std::string LessonFraction(std::int64_t numerator, std::int64_t denominator, bool nearest);
+// The interval method beside Heron's; `loops` none where Heron's gave no
+// result.
+std::string LessonNesting(std::string_view radicand, std::string_view low, std::string_view high,
+                          std::int32_t intervals, std::int64_t squares,
+                          std::optional<std::int32_t> loops);
+std::string LessonNoNesting(std::string_view largest, std::int32_t places);
 std::string LessonBound(std::string_view separator, std::string_view power, std::string_view bound);
 std::string LessonScaledStep(std::string_view separator, std::string_view power,
                              std::string_view scaled);

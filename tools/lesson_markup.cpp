@@ -21,7 +21,10 @@ void WriteLesson(std::ostream& out) {
   }
   out << "<th class=\"own\" scope=\"col\" role=\"columnheader\">" << text(texts::kLessonOwn)
       << "</th></tr></thead><tbody></tbody></table></div></div>\n"
+      << "<div id=\"lesson-loop\"><h3>" << text(texts::kLessonThisLoop)
+      << "</h3><ul id=\"lesson-loop-steps\"></ul><p id=\"lesson-interval\"></p></div>\n"
       << "<p id=\"lesson-bound\"></p>\n<ol id=\"lesson-steps\"></ol>\n"
+      << "<p id=\"lesson-nesting\"></p>\n"
       << "<figure id=\"lesson-figure\"><svg id=\"lesson-picture\" role=\"img\" width=\"248\" "
          "height=\"248\" viewBox=\"0 0 248 248\" aria-labelledby=\"lesson-picture-title\">"
          "<title id=\"lesson-picture-title\"></title>"

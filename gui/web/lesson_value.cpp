@@ -33,6 +33,12 @@ val LessonValue(const Lesson& lesson) {
     cells.set("y", row.y);
     cells.set("difference", row.difference);
     cells.set("digits", row.digits);
+    cells.set("xFraction", row.x_fraction);
+    cells.set("yFraction", row.y_fraction);
+    val steps = val::array();
+    for (const std::string& step : row.steps) steps.call<void>("push", step);
+    cells.set("steps", steps);
+    cells.set("interval", row.interval);
     cells.set("picture", row.picture);
     cells.set("pictureCaption", row.picture_caption);
     cells.set("onPaper", row.on_paper);
@@ -51,6 +57,7 @@ val LessonValue(const Lesson& lesson) {
   value.set("paperLeftOut", lesson.paper_left_out);
   value.set("bound", lesson.bound);
   value.set("steps", steps);
+  value.set("nesting", lesson.nesting);
   value.set("heading", lesson.heading);
   value.set("explanation", lesson.explanation);
   value.set("csvLink", LessonCsvLink(lesson));

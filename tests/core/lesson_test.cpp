@@ -120,10 +120,15 @@ Lesson LessonOf(const std::string& radicand, const std::string& places,
 
 TEST(Lesson, ShowsEveryLoopWithTheSeparator) {
   const Lesson lesson = LessonOf("2", "10");
-  ASSERT_EQ(lesson.rows.size(), 4U);
-  EXPECT_EQ(lesson.rows[0].x, "1,5");
-  EXPECT_EQ(lesson.rows[0].y, "1,3333333333333333");
-  EXPECT_EQ(lesson.rows[3].digits, "12");
+  ASSERT_EQ(lesson.rows.size(), 5U);
+  EXPECT_EQ(lesson.rows[0].loop, 0);  // the start rectangle, 2 by 1
+  EXPECT_EQ(lesson.rows[0].x, "2");
+  EXPECT_EQ(lesson.rows[0].y, "1");
+  EXPECT_EQ(lesson.rows[0].difference, "1");
+  EXPECT_EQ(lesson.rows[0].digits, "1");
+  EXPECT_EQ(lesson.rows[1].x, "1,5");
+  EXPECT_EQ(lesson.rows[1].y, "1,3333333333333333");
+  EXPECT_EQ(lesson.rows[4].digits, "12");
   EXPECT_EQ(lesson.left_out, "");
   EXPECT_NE(lesson.bound.find("1E-11"), std::string::npos) << lesson.bound;
   ASSERT_EQ(lesson.steps.size(), 3U);
@@ -131,7 +136,40 @@ TEST(Lesson, ShowsEveryLoopWithTheSeparator) {
   EXPECT_EQ(lesson.steps[2], "Durch 10^10 geteilt: 1,4142135624");
   EXPECT_EQ(lesson.explanation, "");
   EXPECT_EQ(LessonOf("0", "323").left_out, "… 73 Schleifen …");
-  EXPECT_EQ(LessonOf("-2", "2").rows[0].digits, "–");
+  EXPECT_EQ(LessonOf("-2", "2").rows[1].digits, "–");
+}
+
+// Each loop's arithmetic in the school's notation, where it was rounded, the
+// interval it gives, and the exact fractions while they stay small.
+TEST(Lesson, WorksEachLoopOut) {
+  const Lesson two = LessonOf("2", "10");
+  EXPECT_EQ(two.rows[0].steps, (std::vector<std::string>{"Start: x = 2, die Zahl selbst, und y = 1"}));
+  EXPECT_EQ(two.rows[0].interval, "√2 liegt zwischen 1 und 2");
+  EXPECT_EQ(two.rows[1].steps, (std::vector<std::string>{"x = (2 + 1) : 2 = 1,5",
+                                                         "y = 2 : 1,5 = 1,3333333333333333 (gerundet)"}));
+  EXPECT_EQ(two.rows[1].interval, "√2 liegt zwischen 1,3333333333333333 und 1,5");
+  EXPECT_EQ(two.rows[2].steps[0], "x = (1,5 + 1,3333333333333333) : 2 = 1,4166666666666665 (gerundet)");
+  std::vector<std::string> fractions;
+  for (const LessonRow& row : two.rows) fractions.push_back(row.x_fraction + " " + row.y_fraction);
+  // Rounded on the way, x of loops 2 and 3 is not its fraction's nearest double.
+  EXPECT_EQ(fractions, (std::vector<std::string>{" ", "3/2 4/3", "≈ 17/12 24/17", "≈ 577/408 816/577",
+                                                 "665857/470832 941664/665857"}));
+  const Lesson negative = LessonOf("-2", "1");
+  EXPECT_EQ(negative.rows[1].steps[0], "x = (-2 + 1) : 2 = -0,5");
+  EXPECT_EQ(negative.rows[1].steps[1], "y = -2 : (-0,5) = 4");
+  EXPECT_EQ(negative.rows[1].interval, "Zu -2 gibt es kein Intervall: Eine negative Zahl hat keine reelle Wurzel.");
+  EXPECT_EQ(LessonOf("0,5", "3").rows[0].x_fraction, "1/2");
+  EXPECT_EQ(LessonOf("0,1", "3").rows[1].x_fraction, "");
+}
+
+// The interval method beside Heron's, for the same radicand and places.
+TEST(Lesson, SetsTheIntervalMethodBeside) {
+  EXPECT_EQ(LessonOf("2", "10").nesting,
+            "Intervallschachtelung: √2 liegt zwischen 1,4142135623 und 1,4142135624. Dafür braucht "
+            "sie 11 Intervalle und 43 Quadrate; das Heron-Verfahren brauchte 4 Schleifen.");
+  EXPECT_NE(LessonOf("1E300", "0").nesting.find("unter 4503599627370496"), std::string::npos);
+  EXPECT_NE(LessonOf("2", "16").nesting.find("kam zu keinem Ergebnis"), std::string::npos);
+  EXPECT_EQ(LessonOf("-2", "2").nesting, "");
 }
 
 // Every message has its explanation, with the run's own numbers, and says
@@ -222,13 +260,13 @@ TEST(Lesson, QuotesALongFieldShortened) {
 // Each loop's rectangle to scale in the picture's square, with the square of
 // the root; one side more than a thousand times the other, cut.
 TEST(Lesson, DrawsEachRectangleToScaleOrCut) {
-  const RectangleDrawing first = LessonOf("2", "10").rows[0].drawing;
+  const RectangleDrawing first = LessonOf("2", "10").rows[1].drawing;
   EXPECT_EQ(first.cut, RectangleDrawing::Cut::kNone);
   EXPECT_DOUBLE_EQ(first.width, kDrawnSide);  // x = 1,5, the longest
   EXPECT_DOUBLE_EQ(first.height, kDrawnSide * (2 / 1.5) / 1.5);
   EXPECT_DOUBLE_EQ(first.square, kDrawnSide * std::sqrt(2.0) / 1.5);
   const Lesson large = LessonOf("1E6", "0");
-  const RectangleDrawing cut = large.rows[0].drawing;  // 500000,5 by about 2
+  const RectangleDrawing cut = large.rows[1].drawing;  // 500000,5 by about 2
   EXPECT_EQ(cut.cut, RectangleDrawing::Cut::kAcross);
   EXPECT_EQ(cut.width, kDrawnSide);
   EXPECT_EQ(cut.height, 0.5);
@@ -254,7 +292,8 @@ TEST(Lesson, AfterAComputeKeepsOnlyItsOwnRun) {
   EXPECT_EQ(after.caption, "Rechenweg für 3 auf 5 Stellen");
   EXPECT_EQ(after.explanation, "");
   const Lesson none = LessonAfter(after, ReportOf("-1", "2", ","));
-  EXPECT_TRUE(none.rows.empty());
+  ASSERT_EQ(none.rows.size(), 1U);  // the start rectangle alone
+  EXPECT_EQ(none.rows[0].x, "-1");
   EXPECT_EQ(none.caption, "Rechenweg für -1 auf 2 Stellen");
   EXPECT_NE(none.bound.find("0,004"), std::string::npos) << none.bound;
   EXPECT_NE(none.explanation.find("Mittelwert von -1"), std::string::npos);
@@ -268,31 +307,31 @@ TEST(Lesson, PrintsTheFirstAndLastLoops) {
   const Lesson few = LessonOf("2", "10");
   EXPECT_TRUE(std::all_of(few.rows.begin(), few.rows.end(), [](const LessonRow& row) { return row.on_paper; }));
   EXPECT_EQ(few.paper_left_out, "");
-  const Lesson many = LessonOf("0", "400");  // 1076 loops, 1001 of them kept
-  ASSERT_EQ(many.rows.size(), kTracedLoops + 1);
+  const Lesson many = LessonOf("0", "400");  // 1076 loops, 1001 of them kept, after loop 0
+  ASSERT_EQ(many.rows.size(), kTracedLoops + 2);
   std::vector<std::int32_t> printed;
   for (const LessonRow& row : many.rows)
     if (row.on_paper) printed.push_back(row.loop);
   const std::int32_t last = many.rows.back().loop;
-  EXPECT_EQ(printed, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, last}));
+  EXPECT_EQ(printed, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, last}));
   EXPECT_EQ(many.paper_left_out_after, kPaperFirst);
-  EXPECT_EQ(many.paper_left_out, texts::LessonLeftOut(last - 6 - 1));
+  EXPECT_EQ(many.paper_left_out, texts::LessonLeftOut(last - 5 - 1));
   const Lesson tiny = LessonOf("1E-300", "20");  // some 60 loops, all kept
   std::vector<std::int32_t> ends;
   for (const LessonRow& row : tiny.rows)
     if (row.on_paper) ends.push_back(row.loop);
-  const auto loops = static_cast<std::int32_t>(tiny.rows.size());
-  EXPECT_EQ(ends, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, loops - 2, loops - 1, loops}));
-  EXPECT_EQ(tiny.paper_left_out, texts::LessonLeftOut(loops - 9));
-  EXPECT_EQ(many.rows[3].picture_caption, "Das Rechteck der Schleife 4");
+  const auto loops = static_cast<std::int32_t>(tiny.rows.size()) - 1;
+  EXPECT_EQ(ends, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, loops - 2, loops - 1, loops}));
+  EXPECT_EQ(tiny.paper_left_out, texts::LessonLeftOut(loops - 8));
+  EXPECT_EQ(many.rows[3].picture_caption, "Das Rechteck der Schleife 3");
 }
 
 TEST(Lesson, GoesToASpreadsheet) {
   const Lesson lesson = LessonOf("2", "10");
   const std::string csv = LessonCsv(lesson);
   EXPECT_EQ(csv.substr(0, csv.find("\r\n2;")),
-            "\xEF\xBB\xBFSchleife;Seite x;Seite y;Unterschied |x − y|;richtige Stellen\r\n"
-            "1;1,5;1,3333333333333333;0,16666666666666674;1");
+            "\xEF\xBB\xBFSchleife;Seite x;Seite y;Unterschied |x − y|;richtige Stellen;x als "
+            "Bruch;y als Bruch\r\n0;2;1;1;1;;\r\n1;1,5;1,3333333333333333;0,16666666666666674;1;3/2;4/3");
   EXPECT_EQ(LessonTabSeparated(lesson).substr(0, 60).find("Schleife\tSeite x\tSeite y"), 0U);
 }
 

@@ -11,12 +11,14 @@ const heronLesson = (state) => {
   const headers = [...lessonPanel.querySelectorAll("thead th")].map((th) => th.textContent);
   const [pictureTitle, rectangle, square, cutMark, pictureCaption, pictureNote, explanation,
          explanationBox, explanationHeading, bound, steps, lessonSaid, copyButton, csvLink, printButton,
-         linkButton, emptyNote, lessonFilled, lessonRows, caption, figure, tableActions, linkNote] = [
+         linkButton, emptyNote, lessonFilled, lessonRows, caption, figure, tableActions, linkNote,
+         loopSteps, loopInterval, nesting] = [
     "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-cut", "lesson-picture-caption",
     "lesson-picture-note", "lesson-explanation", "lesson-why", "lesson-why-heading", "lesson-bound",
     "lesson-steps", "lesson-said", "lesson-copy", "lesson-csv", "lesson-print", "lesson-link",
     "lesson-empty", "lesson-filled", "lesson-rows", "lesson-caption", "lesson-figure",
-    "lesson-table-actions", "lesson-link-note"].map(byId);
+    "lesson-table-actions", "lesson-link-note", "lesson-loop-steps", "lesson-interval",
+    "lesson-nesting"].map(byId);
   // Placed for the width the panel takes with its table unstacked.
   const placePanel = (scale) => {
     lessonPanel.classList.remove("stacked");
@@ -31,6 +33,11 @@ const heronLesson = (state) => {
     lessonPanel.style.top = px(at.top);
     lessonPanel.classList.toggle("below", !at.beside);
     lessonPanel.classList.toggle("stacked", at.stacked);
+  };
+  // A sentence whose numbers never break across lines.
+  const sentence = (target, text) => {
+    target.replaceChildren(...text.split(/(\S*\d\S*)/).map((part, n) =>
+      (n % 2 === 1 ? element("span", {class: "number", text: part}) : part)));
   };
   // A row's rectangle as the module draws it, the square of the true root
   // dashed; a rectangle drawn cut has a mark on its cut side.
@@ -48,6 +55,12 @@ const heronLesson = (state) => {
     square.hidden = side === 0;
     pictureTitle.textContent = row.picture;
     pictureCaption.textContent = row.pictureCaption;
+    loopSteps.replaceChildren(...row.steps.map((step) => {
+      const item = element("li");
+      sentence(item, step);
+      return item;
+    }));
+    sentence(loopInterval, row.interval);
     pictureNote.textContent = cut ? words.lessonCut : "";
   };
   const selectRow = (index, focus) => {
@@ -75,14 +88,15 @@ const heronLesson = (state) => {
   });
   const cell = (tag, text, column, attributes = {}) =>
     element(tag, {...attributes, role: tag === "th" ? "rowheader" : "cell", "data-label": headers[column], text});
+  // A side, with the exact iteration's fraction under it where there is one.
+  const side = (text, fraction, column) => {
+    const made = cell("td", text, column);
+    if (fraction) made.append(element("span", {class: "fraction", text: fraction}));
+    return made;
+  };
   const leftOutRow = (text, where) =>
     element("tr", {class: `left-out ${where}`, role: "row"},
             element("td", {colspan: "6", role: "cell", text}));
-  // A sentence whose numbers never break across lines.
-  const sentence = (target, text) => {
-    target.replaceChildren(...text.split(/(\S*\d\S*)/).map((part, n) =>
-      (n % 2 === 1 ? element("span", {class: "number", text: part}) : part)));
-  };
   const showLesson = (lesson) => {
     shownRows = lesson.rows;
     const paperDiffers = lesson.paperLeftOut !== lesson.leftOut;
@@ -91,7 +105,8 @@ const heronLesson = (state) => {
       made.push(element("tr", {"data-row": String(index), tabindex: "-1", role: "row",
                                ...(row.onPaper ? {} : {class: "off-paper"})},
                         cell("th", String(row.loop), 0, {scope: "row"}),
-                        ...[row.x, row.y, row.difference, row.digits].map((text, n) => cell("td", text, n + 1)),
+                        side(row.x, row.xFraction, 1), side(row.y, row.yFraction, 2),
+                        ...[row.difference, row.digits].map((text, n) => cell("td", text, n + 3)),
                         element("td", {class: "own", role: "cell"})));
       if (lesson.leftOut && index + 1 === lesson.leftOutAfter) {
         made.push(leftOutRow(lesson.leftOut, paperDiffers ? "off-paper" : ""));
@@ -103,6 +118,7 @@ const heronLesson = (state) => {
     lessonBody.replaceChildren(...made);
     caption.textContent = lesson.caption;
     sentence(bound, lesson.bound);
+    sentence(nesting, lesson.nesting);
     steps.replaceChildren(...lesson.steps.map((step) => {
       const item = element("li");
       sentence(item, step);

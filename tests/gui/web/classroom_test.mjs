@@ -128,7 +128,7 @@ step("the panel in the keyboard's round", async () => {
     stops.push(at);
     if (at === "Edit1") break;
   }
-  equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "row 3", "lesson-copy", "lesson-csv",
+  equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "row 4", "lesson-copy", "lesson-csv",
                 "lesson-print", "lesson-link", "Edit1"], "Tab's round from Edit1");
   await key(page, "Tab", "Shift");
   equal(await page.evaluate(() => document.activeElement.id), "lesson-link", "Shift+Tab from Edit1");
@@ -156,12 +156,13 @@ step("only the fields' own run", async () => {
   equal((await panel()).caption, "Rechenweg für 3 auf 5 Stellen", "the caption of 3 at 5 places");
   await computed(page, "-1", "2");
   const after = await panel();
-  equal([after.shown, after.caption], [false, "Rechenweg für -1 auf 2 Stellen"], "no row of √3 after -1 at 2 places");
+  equal([after.rows, after.caption], [1, "Rechenweg für -1 auf 2 Stellen"],
+        "no row of √3 after -1 at 2 places, only its start rectangle");
   check(after.bound.includes("0,004"), `the bound of -1 at 2 places: ${after.bound}`);
   await computed(page, "3", "5");
   await computed(page, "abc", "2");
   const refused = await panel();
-  equal([refused.shown, refused.rows, refused.caption], [true, 4, "Rechenweg für 3 auf 5 Stellen"],
+  equal([refused.shown, refused.rows, refused.caption], [true, 5, "Rechenweg für 3 auf 5 Stellen"],
         "the table of 3 at 5 places under its caption after a refused text");
   await page.close();
 });

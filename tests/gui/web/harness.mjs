@@ -234,9 +234,12 @@ export const ends = async (page, act) => {
   }
 };
 
-// The lesson view's rows as shown, once it has followed the last result.
+// The lesson view's rows as shown, once it has followed the last result: each
+// cell's own text, and the fractions under the sides.
 export const lessonRows = (page) => page.$$eval("#lesson-table tbody tr[data-row]",
-                                                (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+                                                (rows) => rows.map((row) => [...row.cells].map((cell) => cell.firstChild?.textContent ?? "")));
+export const lessonFractions = (page) => page.$$eval("#lesson-table tbody tr[data-row]",
+  (rows) => rows.map((row) => [...row.querySelectorAll(".fraction")].map((span) => span.textContent)));
 export const lessonDrawn = (page) => until(page, () => !document.documentElement.dataset.lessonDue,
                                            "the lesson view drawn");
 

@@ -7,7 +7,7 @@ import {resolve} from "node:path";
 import {spawnSync} from "node:child_process";
 import {pathToFileURL} from "node:url";
 import {browserName, singleFile, nativeCases, check, equal, can, open, key, settle, until, step, site,
-        server, axeOn, boxText, run, lessonRows, lessonDrawn, computed} from "./harness.mjs";
+        server, axeOn, boxText, run, lessonRows, lessonFractions, lessonDrawn, computed} from "./harness.mjs";
 
 step("rechenweg", async () => {
   const examples = [["2", "10"], ["3", "5"], ["0", "2"], ["1E30", "10"], ["0,5", "17"]];
@@ -38,7 +38,7 @@ step("rechenweg", async () => {
     }
     for (const [n, [radicand, places]] of examples.entries()) {
       await computed(page, radicand.replace(",", separator), places);
-      equal((await lessonRows(page)).map(([loop, x, y, , digits]) => [loop, x, y, digits]), expected[n],
+      equal((await lessonRows(page)).slice(1).map(([loop, x, y, , digits]) => [loop, x, y, digits]), expected[n],
             `the rows of ${radicand} at ${places} places in ${language}`);
     }
     await page.close();
@@ -46,16 +46,26 @@ step("rechenweg", async () => {
 
   const page = await open(site(server));
   await computed(page, "2", "10");
-  equal((await lessonRows(page)).map((row) => row[4]), ["1", "3", "6", "12"], "the digits double");
-  // A row's rectangle: its sides in the ratio of x to y; the arrows move on.
-  await page.click("#lesson-table tbody tr[data-row='0'] th");
+  equal((await lessonRows(page)).map((row) => row[4]), ["1", "1", "3", "6", "12"], "the digits double");
+  equal((await lessonRows(page))[0].slice(0, 3), ["0", "2", "1"], "loop 0: the start rectangle, 2 by 1");
+  equal((await lessonFractions(page)).slice(1, 4),
+        [["3/2", "4/3"], ["\u2248 17/12", "24/17"], ["\u2248 577/408", "816/577"]], "the exact fractions");
+  check((await page.$eval("#lesson-nesting", (e) => e.textContent)).includes("11 Intervalle und 43 Quadrate"),
+        "the interval method beside Heron's");
+  // A row's rectangle: its sides in the ratio of x to y, the loop worked out;
+  // the arrows move on.
+  await page.click("#lesson-table tbody tr[data-row='1'] th");
   equal(await page.evaluate(() => {
     const rect = document.getElementById("lesson-rect");
     return [Number((rect.getAttribute("width") / rect.getAttribute("height")).toFixed(9)),
             document.activeElement?.dataset.row];
-  }), [Number((1.5 / (2 / 1.5)).toFixed(9)), "0"], "the first loop's rectangle");
+  }), [Number((1.5 / (2 / 1.5)).toFixed(9)), "1"], "the first loop's rectangle");
+  equal(await page.evaluate(() => [...document.querySelectorAll("#lesson-loop-steps li")].map((li) => li.textContent)
+                                  .concat(document.getElementById("lesson-interval").textContent)),
+        ["x = (2 + 1) : 2 = 1,5", "y = 2 : 1,5 = 1,3333333333333333 (gerundet)",
+         "\u221a2 liegt zwischen 1,3333333333333333 und 1,5"], "loop 1 worked out");
   await key(page, "ArrowDown");
-  equal(await page.$eval("#lesson-table tbody tr[aria-current]", (row) => row.dataset.row), "1",
+  equal(await page.$eval("#lesson-table tbody tr[aria-current]", (row) => row.dataset.row), "2",
         "ArrowDown selects the next loop");
   // Copied for a spreadsheet, and as CSV.
   await page.evaluate(() => {
@@ -67,15 +77,14 @@ step("rechenweg", async () => {
   await settle(100);
   const [table, link] = await page.evaluate(() => window.copied);
   equal(table?.split("\n").slice(0, 2),
-        ["Schleife\tSeite x\tSeite y\tUnterschied |x \u2212 y|\trichtige Stellen",
-         "1\t1,5\t1,3333333333333333\t0,16666666666666674\t1"], "the table copied");
+        ["Schleife\tSeite x\tSeite y\tUnterschied |x \u2212 y|\trichtige Stellen\tx als Bruch\ty als Bruch",
+         "0\t2\t1\t1\t1\t\t"], "the table copied");
   check(link?.endsWith("/heron.html#radikand=2&stellen=10"), `the link copied: ${link}`);
   const csv = decodeURIComponent((await page.$eval("#lesson-csv", (a) => a.href)).split(",").slice(1).join(","));
   check((await page.$eval("#lesson-csv", (a) => a.href)).startsWith("data:text/csv;charset=utf-8,%EF%BB%BF"),
         "the CSV's byte order mark");
-  equal(csv.split("\r\n").slice(0, 2),
-        ["\uFEFFSchleife;Seite x;Seite y;Unterschied |x \u2212 y|;richtige Stellen",
-         "1;1,5;1,3333333333333333;0,16666666666666674;1"], "the CSV");
+  equal(csv.split("\r\n").slice(1, 3),
+        ["0;2;1;1;1;;", "1;1,5;1,3333333333333333;0,16666666666666674;1;3/2;4/3"], "the CSV");
   equal(await page.$eval("#lesson-csv", (a) => a.getAttribute("download")), "rechenweg.csv", "the CSV's name");
   equal(await axeOn(page), [], "axe-core's findings with the lesson view filled");
   // Each message explained, the rows of the last run kept.
@@ -102,7 +111,7 @@ step("rechenweg", async () => {
     const linked = await open(`${url}#radikand=2&stellen=10`);
     await until(linked, () => document.getElementById("Edit3").value === "1,4142135624", `the link's example at ${url}`);
     await lessonDrawn(linked);
-    equal((await lessonRows(linked)).length, 4, `the link's loops at ${url}`);
+    equal((await lessonRows(linked)).length, 5, `the link's loops at ${url}`);
     await linked.close();
   }
   const refused = await open(`${site(server)}#radikand=2%2C5x&stellen=1`);
