@@ -21,24 +21,6 @@ namespace {
 
 std::string PowerOfTen(std::int32_t places) { return "10^" + std::to_string(places); }
 
-RectangleDrawing DrawingOf(double x, double y, std::optional<double> root) {
-  // Never thinner than half a unit, so that a side of 0 still shows.
-  constexpr double kThinnest = 0.5;
-  const double across = std::abs(x);
-  const double down = std::abs(y);
-  const double shorter = std::min(across, down);
-  const double longer = std::max(across, down);
-  if (shorter > 0 && longer / shorter > kCutRatio) {
-    const double cut = std::max(kDrawnSide / kCutRatio, kThinnest);
-    return across >= down ? RectangleDrawing{kDrawnSide, cut, 0, RectangleDrawing::Cut::kAcross}
-                          : RectangleDrawing{cut, kDrawnSide, 0, RectangleDrawing::Cut::kDown};
-  }
-  const double longest = std::max(longer, root.value_or(0));
-  const double scale = kDrawnSide / (longest > 0 ? longest : 1);
-  return {std::max(across * scale, kThinnest), std::max(down * scale, kThinnest),
-          root ? *root * scale : 0, RectangleDrawing::Cut::kNone};
-}
-
 std::string Explanation(const ComputeReport::Refused& refused, std::string_view separator) {
   switch (refused.refusal) {
     case Refusal::kNotAnInteger:
@@ -205,8 +187,8 @@ Lesson LessonOf(const ComputeReport& report) {
   const HeronTrace& trace = *report.outcome->trace;
   const auto shown = [separator](double value) { return ShortestDisplay(value, separator); };
   lesson.caption = texts::LessonCaption(shown(inputs.radicand), inputs.places);
-  const std::optional<double> root =
-      inputs.radicand >= 0 ? std::optional<double>(std::sqrt(inputs.radicand)) : std::nullopt;
+  const std::string square = inputs.radicand >= 0 ? shown(std::sqrt(inputs.radicand)) : "";
+  std::vector<PlottedLoop> plotted;
   const double a = inputs.radicand;
   const std::string shown_a = shown(a);
   const std::vector<ExactSides> exact = ExactSidesOf(a);
@@ -217,12 +199,12 @@ Lesson LessonOf(const ComputeReport& report) {
   for (std::size_t i = 0; i < loops.size(); ++i) {
     const TracedLoop& loop = loops[i];
     std::string picture = texts::LessonPicture(loop.loop, shown(loop.x), shown(loop.y));
-    if (root) picture += texts::LessonPictureSquare(shown(*root));
+    if (!square.empty()) picture += texts::LessonPictureSquare(square);
     LessonRow row{loop.loop, shown(loop.x), shown(loop.y), shown(loop.difference),
                   loop.correct_digits ? std::to_string(*loop.correct_digits) : "–",
                   {}, {}, {}, IntervalOf(a, loop.x, loop.y, shown_a, shown),
-                  std::move(picture), texts::LessonPictureCaption(loop.loop),
-                  DrawingOf(loop.x, loop.y, root)};
+                  std::move(picture), texts::LessonPictureCaption(loop.loop)};
+    plotted.push_back({loop.loop, loop.x, loop.y});
     if (loop.loop == 0) {
       row.steps.push_back(texts::LessonStartStep(shown_a));
     } else if (loops[i - 1].loop == loop.loop - 1) {
@@ -238,6 +220,8 @@ Lesson LessonOf(const ComputeReport& report) {
     }
     lesson.rows.push_back(std::move(row));
   }
+  lesson.rectangles = PlotRectangles(a, plotted, separator);
+  lesson.distances = PlotDistances(a, plotted, separator);
   lesson.nesting = NestingOf(inputs, *report.outcome, separator);
   if (trace.left_out > 0) {
     lesson.left_out_after = kTracedLoops + 1;

@@ -11,20 +11,9 @@
 #include <vector>
 
 #include "core/compute_report.h"
+#include "core/lesson_plot.h"
 
 namespace heron {
-
-// A loop's rectangle as the view draws it, in a square of kDrawnSide units:
-// to scale, with the square of the true root (`square` its side, 0 for
-// none); or, where one side is more than kCutRatio times the other, cut: the
-// long side whole, the short one a kCutRatio-th of it, and no square.
-inline constexpr double kDrawnSide = 240;
-inline constexpr double kCutRatio = 1000;
-struct RectangleDrawing {
-  enum class Cut { kNone, kAcross, kDown };  // which side is cut short
-  double width, height, square;
-  Cut cut;
-};
 
 struct LessonRow {
   std::int32_t loop;                     // 0 for the start rectangle
@@ -34,7 +23,6 @@ struct LessonRow {
   std::string interval;                  // where it puts the root
   std::string picture;                   // the picture in words
   std::string picture_caption;           // which loop the picture shows
-  RectangleDrawing drawing;
   bool on_paper = true;  // printed: all rows that fit one A4 page, else the first and last
 };
 
@@ -54,6 +42,8 @@ struct Lesson {
   std::string paper_left_out;
   std::string bound;               // the bound the difference must pass under
   std::vector<std::string> steps;  // the rounding's steps
+  RectanglesPlot rectangles;       // every row's rectangle at once
+  DistancePlot distances;          // every row's distance to the root
   std::string nesting;             // the interval method beside Heron's
   std::string heading;             // over the explanation
   std::string explanation;         // why the compute ended in its message, or what its result means

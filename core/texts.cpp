@@ -126,6 +126,42 @@ std::string LessonNoInterval(std::string_view radicand) {
          " gibt es kein Intervall: Eine negative Zahl hat keine reelle Wurzel.";
 }
 
+std::string LessonRectanglesPicture(std::int32_t first, std::int32_t last, std::string_view grid,
+                                    std::string_view radicand, std::string_view root) {
+  std::string text = "Die Rechtecke der Schleifen " + std::to_string(first) + " bis " +
+                     std::to_string(last) + " von einer Ecke aus, auf Kästchen mit der Seite " +
+                     std::string(grid);
+  if (root.empty()) {
+    return text + ", mit den Beträgen der Seiten: Zu " + std::string(radicand) +
+           " gibt es kein Rechteck, die Seiten haben verschiedene Vorzeichen.";
+  }
+  return text + "; durch ihre fernen Ecken die Hyperbel y = " + std::string(radicand) +
+         " : x, gestrichelt das Quadrat mit der Seite " + std::string(root) + ".";
+}
+
+std::string LessonGridNote(std::string_view side) {
+  return "Ein Kästchen hat die Seite " + std::string(side) + ".";
+}
+
+std::string LessonDistance(std::int32_t loop, std::string_view distance) {
+  return "Schleife " + std::to_string(loop) + ": " + std::string(distance);
+}
+
+std::string LessonDistancePicture(std::string_view radicand, const std::vector<std::string>& loops) {
+  std::string text = "Abstand zur Wurzel |y − √" + std::string(radicand) +
+                     "| auf einer logarithmischen Skala: ";
+  constexpr std::size_t kListed = 12;
+  for (std::size_t i = 0; i < loops.size(); ++i) {
+    if (i == kListed && loops.size() > kListed + 1) {
+      text += "…; " + loops.back();
+      break;
+    }
+    if (i > 0) text += "; ";
+    text += loops[i];
+  }
+  return text + ".";
+}
+
 std::string LessonFraction(std::int64_t numerator, std::int64_t denominator, bool nearest) {
   return (nearest ? "" : "≈ ") + std::to_string(numerator) + "/" + std::to_string(denominator);
 }

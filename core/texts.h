@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace heron::texts {
 
@@ -96,7 +97,6 @@ inline constexpr std::string_view kLessonEmpty =
     "Nach dem Berechnen stehen hier die Schleifen des Verfahrens.";
 inline constexpr std::string_view kLessonNoLoops =
     "Die Rechnung endete vor der ersten Schleife, ohne ein Rechteck.";
-inline constexpr std::string_view kLessonCut = "gekürzt gezeichnet";
 inline constexpr std::string_view kLessonCopy = "Kopieren";
 inline constexpr std::string_view kLessonCsv = "Als CSV speichern";
 inline constexpr std::string_view kLessonCsvName = "rechenweg.csv";
@@ -127,6 +127,13 @@ std::string LessonQuotientStep(std::string_view radicand, std::string_view x,
 std::string LessonInterval(std::string_view radicand, std::string_view low, std::string_view high);
 std::string LessonSameSide(std::string_view radicand);
 std::string LessonNoInterval(std::string_view radicand);
+// The pictures of all loops: `root` empty for a negative radicand.
+std::string LessonRectanglesPicture(std::int32_t first, std::int32_t last, std::string_view grid,
+                                    std::string_view radicand, std::string_view root);
+std::string LessonGridNote(std::string_view side);
+std::string LessonDistance(std::int32_t loop, std::string_view distance);
+std::string LessonDistancePicture(std::string_view radicand, const std::vector<std::string>& loops);
+inline constexpr std::string_view kLessonDistanceTitle = "Abstand zur Wurzel";
 std::string LessonFraction(std::int64_t numerator, std::int64_t denominator, bool nearest);
 // The interval method beside Heron's; `loops` none where Heron's gave no
 // result.

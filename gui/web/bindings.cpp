@@ -31,7 +31,6 @@ val Design() {
   words.set("maximise", std::string(texts::kMaximise));
   words.set("restore", std::string(texts::kRestore));
   words.set("noOffline", std::string(texts::kNoOfflineUse));
-  words.set("lessonCut", std::string(texts::kLessonCut));
   words.set("lessonCopied", std::string(texts::kLessonCopied));
   window.set("texts", words);
   val controls = val::array();

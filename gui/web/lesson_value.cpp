@@ -11,14 +11,44 @@ using emscripten::val;
 
 namespace {
 
-val DrawingValue(const RectangleDrawing& drawing) {
+val PointsValue(const std::vector<PlotPoint>& points) {
+  val list = val::array();
+  for (const PlotPoint& point : points) {
+    val each = val::object();
+    each.set("x", point.x);
+    each.set("y", point.y);
+    list.call<void>("push", each);
+  }
+  return list;
+}
+
+val RectanglesValue(const RectanglesPlot& plot) {
   val value = val::object();
-  value.set("width", drawing.width);
-  value.set("height", drawing.height);
-  value.set("square", drawing.square);
-  value.set("cut", drawing.cut == RectangleDrawing::Cut::kAcross ? "across"
-                   : drawing.cut == RectangleDrawing::Cut::kDown ? "down"
-                                                                 : "");
+  value.set("side", plot.side);
+  value.set("grid", plot.grid);
+  value.set("gridLabel", plot.grid_label);
+  value.set("gridNote", plot.grid_note);
+  value.set("rectangles", PointsValue(plot.rectangles));
+  value.set("hyperbola", PointsValue(plot.hyperbola));
+  value.set("square", plot.square);
+  value.set("text", plot.text);
+  return value;
+}
+
+val DistancesValue(const DistancePlot& plot) {
+  val value = val::object();
+  value.set("width", plot.width);
+  value.set("height", plot.height);
+  value.set("points", PointsValue(plot.points));
+  val ticks = val::array();
+  for (const DistancePlot::Tick& tick : plot.ticks) {
+    val each = val::object();
+    each.set("y", tick.y);
+    each.set("label", tick.label);
+    ticks.call<void>("push", each);
+  }
+  value.set("ticks", ticks);
+  value.set("text", plot.text);
   return value;
 }
 
@@ -42,7 +72,6 @@ val LessonValue(const Lesson& lesson) {
     cells.set("picture", row.picture);
     cells.set("pictureCaption", row.picture_caption);
     cells.set("onPaper", row.on_paper);
-    cells.set("drawing", DrawingValue(row.drawing));
     rows.call<void>("push", cells);
   }
   val steps = val::array();
@@ -57,6 +86,8 @@ val LessonValue(const Lesson& lesson) {
   value.set("paperLeftOut", lesson.paper_left_out);
   value.set("bound", lesson.bound);
   value.set("steps", steps);
+  value.set("rectangles", RectanglesValue(lesson.rectangles));
+  value.set("distances", DistancesValue(lesson.distances));
   value.set("nesting", lesson.nesting);
   value.set("heading", lesson.heading);
   value.set("explanation", lesson.explanation);

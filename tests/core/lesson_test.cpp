@@ -257,22 +257,34 @@ TEST(Lesson, QuotesALongFieldShortened) {
   EXPECT_NE(LessonOf("2", std::string(500, '9') + "x").explanation.find(" … "), std::string::npos);
 }
 
-// Each loop's rectangle to scale in the picture's square, with the square of
-// the root; one side more than a thousand times the other, cut.
-TEST(Lesson, DrawsEachRectangleToScaleOrCut) {
-  const RectangleDrawing first = LessonOf("2", "10").rows[1].drawing;
-  EXPECT_EQ(first.cut, RectangleDrawing::Cut::kNone);
-  EXPECT_DOUBLE_EQ(first.width, kDrawnSide);  // x = 1,5, the longest
-  EXPECT_DOUBLE_EQ(first.height, kDrawnSide * (2 / 1.5) / 1.5);
-  EXPECT_DOUBLE_EQ(first.square, kDrawnSide * std::sqrt(2.0) / 1.5);
-  const Lesson large = LessonOf("1E6", "0");
-  const RectangleDrawing cut = large.rows[1].drawing;  // 500000,5 by about 2
-  EXPECT_EQ(cut.cut, RectangleDrawing::Cut::kAcross);
-  EXPECT_EQ(cut.width, kDrawnSide);
-  EXPECT_EQ(cut.height, 0.5);
-  EXPECT_EQ(cut.square, 0);
-  EXPECT_EQ(large.rows.back().drawing.cut, RectangleDrawing::Cut::kNone);
-  EXPECT_EQ(LessonOf("-2", "2").rows[0].drawing.square, 0);
+// Every loop's rectangle at once to one scale, on squared paper, with the
+// hyperbola through their far corners; each loop's distance to the root.
+TEST(Lesson, DrawsAllRectanglesAndTheDistances) {
+  const Lesson two = LessonOf("2", "10");
+  const RectanglesPlot& plot = two.rectangles;
+  ASSERT_EQ(plot.rectangles.size(), 5U);
+  EXPECT_DOUBLE_EQ(plot.rectangles[0].x, kPlotSide);  // 2 by 1, the longest side
+  EXPECT_DOUBLE_EQ(plot.rectangles[0].y, kPlotSide / 2);
+  EXPECT_DOUBLE_EQ(plot.rectangles[1].x, kPlotSide * 1.5 / 2);
+  EXPECT_DOUBLE_EQ(plot.square, kPlotSide * std::sqrt(2.0) / 2);
+  EXPECT_DOUBLE_EQ(plot.grid, kPlotSide / 2);  // squares of 1
+  EXPECT_EQ(plot.grid_label, "1");
+  for (const PlotPoint& corner : plot.hyperbola) {  // y = 2 : x, in the drawing's units
+    EXPECT_NEAR(corner.x * corner.y, 2 * (kPlotSide / 2) * (kPlotSide / 2), 1E-9);
+  }
+  EXPECT_NE(plot.text.find("Hyperbel y = 2 : x"), std::string::npos) << plot.text;
+  EXPECT_NE(plot.text.find("Schleifen 0 bis 4"), std::string::npos) << plot.text;
+  EXPECT_EQ(LessonOf("0,3", "2").rectangles.grid_label, "0,1");
+  EXPECT_EQ(LessonOf("1E6", "0").rectangles.grid_label, "100000");
+  EXPECT_EQ(LessonOf("-2", "2").rectangles.hyperbola.size(), 0U);
+  EXPECT_EQ(LessonOf("-2", "2").rectangles.square, 0);
+  // The distances fall, on a logarithmic scale, as the digits double.
+  const DistancePlot& distances = two.distances;
+  ASSERT_EQ(distances.points.size(), 5U);
+  for (std::size_t i = 1; i < distances.points.size(); ++i)
+    EXPECT_LT(distances.points[i].y, distances.points[i - 1].y);
+  EXPECT_NE(distances.text.find("Schleife 1: 8,1E-2; Schleife 2: 2,4E-3"), std::string::npos) << distances.text;
+  EXPECT_TRUE(LessonOf("-2", "2").distances.points.empty());
 }
 
 // A refused text or a failed worker leaves the loops shown, under the

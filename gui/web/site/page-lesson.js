@@ -9,16 +9,31 @@ const heronLesson = (state) => {
   const lessonPanel = byId("rechenweg");
   const lessonBody = lessonPanel.querySelector("tbody");
   const headers = [...lessonPanel.querySelectorAll("thead th")].map((th) => th.textContent);
-  const [pictureTitle, rectangle, square, cutMark, pictureCaption, pictureNote, explanation,
-         explanationBox, explanationHeading, bound, steps, lessonSaid, copyButton, csvLink, printButton,
-         linkButton, emptyNote, lessonFilled, lessonRows, caption, figure, tableActions, linkNote,
+  const [pictureTitle, rectangle, square, hyperbola, rects, grid, labels, pictureCaption, gridNote,
+         distanceTitle, distanceAxis, distanceLine, distancePoints, explanation, explanationBox,
+         explanationHeading, bound, steps, lessonSaid, copyButton, csvLink, printButton, linkButton,
+         emptyNote, lessonFilled, lessonRows, caption, figure, distanceFigure, tableActions, linkNote,
          loopSteps, loopInterval, nesting] = [
-    "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-cut", "lesson-picture-caption",
-    "lesson-picture-note", "lesson-explanation", "lesson-why", "lesson-why-heading", "lesson-bound",
-    "lesson-steps", "lesson-said", "lesson-copy", "lesson-csv", "lesson-print", "lesson-link",
-    "lesson-empty", "lesson-filled", "lesson-rows", "lesson-caption", "lesson-figure",
+    "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-hyperbola", "lesson-rects",
+    "lesson-grid", "lesson-labels", "lesson-picture-caption", "lesson-grid-note",
+    "lesson-distance-title", "lesson-distance-axis", "lesson-distance-line", "lesson-distance-points",
+    "lesson-explanation", "lesson-why", "lesson-why-heading", "lesson-bound", "lesson-steps",
+    "lesson-said", "lesson-copy", "lesson-csv", "lesson-print", "lesson-link", "lesson-empty",
+    "lesson-filled", "lesson-rows", "lesson-caption", "lesson-figure", "lesson-distance-figure",
     "lesson-table-actions", "lesson-link-note", "lesson-loop-steps", "lesson-interval",
     "lesson-nesting"].map(byId);
+  const svg = (tag, attributes) => {
+    const made = document.createElementNS("http://www.w3.org/2000/svg", tag);
+    for (const [name, value] of Object.entries(attributes)) {
+      if (name === "text") made.textContent = value;
+      else made.setAttribute(name, String(value));
+    }
+    return made;
+  };
+  // The pictures' corners: the rectangles' at (10, 250), the distances' at
+  // (40, 140), y upwards.
+  const [left, foot, distanceLeft, distanceFoot] = [10, 250, 40, 140];
+  const pointsOf = (points, x0, y0) => points.map(({x, y}) => `${x0 + x},${y0 - y}`).join(" ");
   // Placed for the width the panel takes with its table unstacked.
   const placePanel = (scale) => {
     lessonPanel.classList.remove("stacked");
@@ -39,21 +54,50 @@ const heronLesson = (state) => {
     target.replaceChildren(...text.split(/(\S*\d\S*)/).map((part, n) =>
       (n % 2 === 1 ? element("span", {class: "number", text: part}) : part)));
   };
-  // A row's rectangle as the module draws it, the square of the true root
-  // dashed; a rectangle drawn cut has a mark on its cut side.
-  const cutMarks = {across: "M 118 0 l 6 12 M 126 0 l 6 12", down: "M 0 118 l 12 6 M 0 126 l 12 6", "": ""};
+  // Every row's rectangle on squared paper, the hyperbola through their far
+  // corners and the root's square; the chosen row's on top, its sides named.
   let shownRows = [];
   let selectedRow = -1;
+  const drawPlots = (lesson) => {
+    const plot = lesson.rectangles;
+    const lines = [];
+    if (plot.grid >= 4) {
+      for (let at = 0; at <= plot.side + 0.01; at += plot.grid) {
+        lines.push(svg("line", {x1: left + at, y1: foot, x2: left + at, y2: foot - plot.side}),
+                   svg("line", {x1: left, y1: foot - at, x2: left + plot.side, y2: foot - at}));
+      }
+    }
+    grid.replaceChildren(...lines);
+    rects.replaceChildren(...plot.rectangles.map(({x, y}) =>
+      svg("rect", {x: left, y: foot - y, width: x, height: y, class: "loop"})));
+    square.setAttribute("x", String(left));
+    square.setAttribute("y", String(foot - plot.square));
+    square.setAttribute("width", String(plot.square));
+    square.setAttribute("height", String(plot.square));
+    square.hidden = plot.square === 0;
+    hyperbola.setAttribute("points", pointsOf(plot.hyperbola, left, foot));
+    pictureTitle.textContent = plot.text;
+    gridNote.textContent = plot.gridNote;
+    const distances = lesson.distances;
+    distanceFigure.hidden = distances.width === 0;
+    distanceTitle.textContent = distances.text;
+    distanceAxis.replaceChildren(...distances.ticks.flatMap(({y, label}) => [
+      svg("line", {x1: distanceLeft, y1: distanceFoot - y, x2: distanceLeft + distances.width, y2: distanceFoot - y}),
+      svg("text", {x: distanceLeft - 4, y: distanceFoot - y + 4, "text-anchor": "end", text: label})]));
+    distanceLine.setAttribute("points", pointsOf(distances.points, distanceLeft, distanceFoot));
+    distancePoints.replaceChildren(...distances.points.map(({x, y}) =>
+      svg("circle", {cx: distanceLeft + x, cy: distanceFoot - y, r: 2.5})));
+  };
   const drawRow = (index) => {
     const row = shownRows[index];
-    const {width, height, square: side, cut} = row.drawing;
+    const {x: width, y: height} = shownPlot.rectangles[index];
+    rectangle.setAttribute("x", String(left));
+    rectangle.setAttribute("y", String(foot - height));
     rectangle.setAttribute("width", String(width));
     rectangle.setAttribute("height", String(height));
-    cutMark.setAttribute("d", cutMarks[cut]);
-    square.setAttribute("width", String(side));
-    square.setAttribute("height", String(side));
-    square.hidden = side === 0;
-    pictureTitle.textContent = row.picture;
+    labels.replaceChildren(
+      svg("text", {x: left + width / 2, y: Math.max(foot - height - 4, 12), "text-anchor": "middle", text: `x = ${row.x}`}),
+      svg("text", {x: left + width - 4, y: Math.min(foot - height / 2, foot - 4), "text-anchor": "end", text: `y = ${row.y}`}));
     pictureCaption.textContent = row.pictureCaption;
     loopSteps.replaceChildren(...row.steps.map((step) => {
       const item = element("li");
@@ -61,8 +105,8 @@ const heronLesson = (state) => {
       return item;
     }));
     sentence(loopInterval, row.interval);
-    pictureNote.textContent = cut ? words.lessonCut : "";
   };
+  let shownPlot = null;
   const selectRow = (index, focus) => {
     const rows = [...lessonBody.querySelectorAll("tr[data-row]")];
     if (index < 0 || index >= rows.length) return;
@@ -99,6 +143,8 @@ const heronLesson = (state) => {
             element("td", {colspan: "6", role: "cell", text}));
   const showLesson = (lesson) => {
     shownRows = lesson.rows;
+    shownPlot = lesson.rectangles;
+    drawPlots(lesson);
     const paperDiffers = lesson.paperLeftOut !== lesson.leftOut;
     const made = [];
     for (const [index, row] of lesson.rows.entries()) {
@@ -129,6 +175,7 @@ const heronLesson = (state) => {
     emptyNote.hidden = lesson.note === "";
     lessonFilled.hidden = lesson.bound === "";
     for (const part of [lessonRows, figure, tableActions]) part.hidden = !rowsShown;
+    if (!rowsShown) distanceFigure.hidden = true;
     explanationHeading.textContent = lesson.heading;
     sentence(explanation, lesson.explanation);
     explanationBox.hidden = lesson.explanation === "";

@@ -52,6 +52,17 @@ step("rechenweg", async () => {
         [["3/2", "4/3"], ["\u2248 17/12", "24/17"], ["\u2248 577/408", "816/577"]], "the exact fractions");
   check((await page.$eval("#lesson-nesting", (e) => e.textContent)).includes("11 Intervalle und 43 Quadrate"),
         "the interval method beside Heron's");
+  const [rectangles, hyperbola, title, distance] = await page.evaluate(() => [
+    document.querySelectorAll("#lesson-rects rect").length,
+    document.getElementById("lesson-hyperbola").getAttribute("points").split(" ").length,
+    document.getElementById("lesson-picture-title").textContent,
+    [document.getElementById("lesson-distance-figure").hidden,
+     document.querySelectorAll("#lesson-distance-points circle").length,
+     document.getElementById("lesson-distance-title").textContent]]);
+  equal([rectangles, hyperbola > 10, title.includes("Hyperbel y = 2 : x")], [5, true, true],
+        `a rectangle for each of the five loops, and the hyperbola: ${title}`);
+  equal([distance[0], distance[1], distance[2].includes("Schleife 4: 1,6E-12")], [false, 5, true],
+        `the picture "Abstand zur Wurzel": ${distance[2]}`);
   // A row's rectangle: its sides in the ratio of x to y, the loop worked out;
   // the arrows move on.
   await page.click("#lesson-table tbody tr[data-row='1'] th");
