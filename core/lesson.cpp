@@ -6,7 +6,9 @@
 #include <functional>
 #include <limits>
 
+#include "core/commands.h"
 #include "core/error_text.h"
+#include "core/errors.h"
 #include "core/shortest.h"
 #include "core/texts.h"
 #include "math/correct_digits.h"
@@ -175,6 +177,7 @@ std::optional<std::int32_t> FewerPlacesThatEnd(double radicand, std::int32_t pla
 Lesson LessonOf(const ComputeReport& report) {
   const std::string_view separator = report.separator;
   Lesson lesson;
+  lesson.separator = separator;
   lesson.heading = texts::kLessonWhy;
   lesson.note = texts::kLessonEmpty;
   if (report.refused) {
@@ -240,6 +243,30 @@ Lesson LessonOf(const ComputeReport& report) {
   }
   lesson.explanation = Explanation(inputs, *report.outcome, trace, separator);
   return lesson;
+}
+
+int DigitsInCommon(double value, double side) {
+  if (value == side) return 17;
+  if (side == 0 || !std::isfinite(value)) return 0;
+  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(side))));
+  const double gap = std::abs(value - side);
+  int digits = 0;
+  while (digits < 17 && gap <= 5 * std::pow(10.0, exponent - digits - 1)) ++digits;
+  return digits;
+}
+
+std::string OwnValueVerdict(const Lesson& lesson, std::size_t row, std::string_view typed) {
+  if (row >= lesson.rows.size()) return {};
+  const std::string text(typed);
+  if (text.find_first_not_of(' ') == std::string::npos) return std::string(texts::kLessonOwnEmpty);
+  try {
+    const double value = RadicandOf(text, lesson.separator);
+    const double side = RadicandOf(lesson.rows[row].y, lesson.separator);
+    return texts::LessonOwnVerdict(ShortenedForBox(text), lesson.rows[row].loop,
+                                   DigitsInCommon(value, side));
+  } catch (const Exception&) {
+    return texts::LessonOwnUnread(ShortenedForBox(text), lesson.separator);
+  }
 }
 
 Lesson LessonAfter(Lesson shown, const ComputeReport& report) {

@@ -34,6 +34,7 @@ inline constexpr std::size_t kPaperLast = 3;
 
 struct Lesson {
   std::string caption;  // the run the rows belong to: "Rechenweg für 2 auf 10 Stellen"
+  std::string separator;  // the decimal separator of its numbers
   std::string note;     // in place of rows where there are none
   std::vector<LessonRow> rows;
   std::size_t left_out_after = 0;  // the row after which the left-out loops stand
@@ -58,6 +59,14 @@ std::optional<std::int32_t> FewerPlacesThatEnd(double radicand, std::int32_t pla
 // start rectangle (loop 0) and the loops where the run was traced, and the
 // explanation of its message.
 Lesson LessonOf(const ComputeReport& report);
+
+// What a pupil's own value of side y in row `row` has right, before the row
+// shows: its significant digits that agree with y, counted as the table
+// counts them against the root.
+std::string OwnValueVerdict(const Lesson& lesson, std::size_t row, std::string_view typed);
+// The same count: the most significant digits k, up to 17, with
+// |value - side| <= 5 * 10^(e - k), e the decimal exponent of side.
+int DigitsInCommon(double value, double side);
 
 // What the view shows after the compute of `report`, where it showed
 // `shown`: the compute's own lesson, also one without loops; or where no run

@@ -118,6 +118,7 @@ DistancePlot PlotDistances(double radicand, const std::vector<PlottedLoop>& loop
     const double d = distances[i];
     if (!(d > 0) || !std::isfinite(d)) continue;
     plot.points.push_back({static_cast<double>(i) * across, (std::log10(d) - bottom) * per_decade});
+    plot.point_rows.push_back(static_cast<int>(i));
   }
   return plot;
 }

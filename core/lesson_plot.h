@@ -30,6 +30,7 @@ struct RectanglesPlot {
 struct DistancePlot {
   double width = 0, height = 0;
   std::vector<PlotPoint> points;  // one a loop with a distance above 0
+  std::vector<int> point_rows;    // the row of each
   struct Tick {
     double y;
     std::string label;

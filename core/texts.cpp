@@ -139,6 +139,16 @@ std::string LessonRectanglesPicture(std::int32_t first, std::int32_t last, std::
          " : x, gestrichelt das Quadrat mit der Seite " + std::string(root) + ".";
 }
 
+std::string LessonOwnVerdict(std::string_view typed, std::int32_t loop, int digits) {
+  return "Von " + Quoted(typed) + (digits == 1 ? " ist 1 Stelle" : " sind " + std::to_string(digits) + " Stellen") +
+         " richtig: so viele teilt es mit y der Schleife " + std::to_string(loop) + ".";
+}
+
+std::string LessonOwnUnread(std::string_view typed, std::string_view separator) {
+  return Quoted(typed) + " liest der Rechner nicht als Zahl; er nimmt Ziffern mit " +
+         Quoted(separator) + " als Dezimaltrennzeichen.";
+}
+
 std::string LessonGridNote(std::string_view side) {
   return "Ein Kästchen hat die Seite " + std::string(side) + ".";
 }

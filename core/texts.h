@@ -93,6 +93,11 @@ inline constexpr std::string_view kLessonDigits = "richtige Stellen";
 inline constexpr std::string_view kLessonFractionX = "x als Bruch";
 inline constexpr std::string_view kLessonFractionY = "y als Bruch";
 inline constexpr std::string_view kLessonThisLoop = "Die gewählte Schleife";
+inline constexpr std::string_view kLessonStepwise = "Schritt für Schritt";
+inline constexpr std::string_view kLessonNextLoop = "Nächste Schleife";
+inline constexpr std::string_view kLessonOwnValue = "Eigene Rechnung: y der nächsten Schleife";
+inline constexpr std::string_view kLessonOwnCheck = "Prüfen";
+inline constexpr std::string_view kLessonOwnEmpty = "Erst ein y eintragen, dann prüfen.";
 inline constexpr std::string_view kLessonEmpty =
     "Nach dem Berechnen stehen hier die Schleifen des Verfahrens.";
 inline constexpr std::string_view kLessonNoLoops =
@@ -131,6 +136,8 @@ std::string LessonNoInterval(std::string_view radicand);
 std::string LessonRectanglesPicture(std::int32_t first, std::int32_t last, std::string_view grid,
                                     std::string_view radicand, std::string_view root);
 std::string LessonGridNote(std::string_view side);
+std::string LessonOwnVerdict(std::string_view typed, std::int32_t loop, int digits);
+std::string LessonOwnUnread(std::string_view typed, std::string_view separator);
 std::string LessonDistance(std::int32_t loop, std::string_view distance);
 std::string LessonDistancePicture(std::string_view radicand, const std::vector<std::string>& loops);
 inline constexpr std::string_view kLessonDistanceTitle = "Abstand zur Wurzel";

@@ -10,7 +10,17 @@ void WriteLesson(std::ostream& out) {
       << "<h2 id=\"rechenweg-heading\">" << text(texts::kLesson) << "</h2>\n"
       << "<p id=\"lesson-link-note\" class=\"note\" role=\"status\"></p>\n"
       << "<p id=\"lesson-empty\">" << text(texts::kLessonEmpty) << "</p>\n"
-      << "<div id=\"lesson-filled\" hidden>\n<div id=\"lesson-rows\">"
+      << "<div id=\"lesson-filled\" hidden>\n"
+      << "<div class=\"lesson-actions\" id=\"lesson-stepping\"><label><input type=\"checkbox\" "
+         "id=\"lesson-stepwise\"> "
+      << text(texts::kLessonStepwise) << "</label><button id=\"lesson-next\" type=\"button\" hidden>"
+      << text(texts::kLessonNextLoop) << "</button></div>\n"
+      << "<div id=\"lesson-own\" hidden><label for=\"lesson-own-value\">" << text(texts::kLessonOwnValue)
+      << "</label> <input id=\"lesson-own-value\" type=\"text\" inputmode=\"decimal\" "
+         "autocomplete=\"off\"> <button id=\"lesson-own-check\" type=\"button\">"
+      << text(texts::kLessonOwnCheck)
+      << "</button><p id=\"lesson-own-said\" role=\"status\"></p></div>\n"
+      << "<div id=\"lesson-rows\">"
       << "<p id=\"lesson-caption\" class=\"caption\"></p>"
       << "<div class=\"lesson-scroll\"><table id=\"lesson-table\" role=\"table\" "
          "aria-labelledby=\"lesson-caption\"><thead><tr role=\"row\">";

@@ -101,6 +101,9 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("workerFailed", &Window::workerFailed)
       .function("lesson", &Window::lesson)
       .function("lessonText", &Window::lessonText)
+      .function("stepwise", &Window::stepwise)
+      .function("nextLoop", &Window::nextLoop)
+      .function("ownValue", &Window::ownValue)
       .function("linkToCopy", &Window::linkToCopy)
       .function("preset", &Window::preset);
   emscripten::function("design", &Design);

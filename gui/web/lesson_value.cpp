@@ -40,6 +40,9 @@ val DistancesValue(const DistancePlot& plot) {
   value.set("width", plot.width);
   value.set("height", plot.height);
   value.set("points", PointsValue(plot.points));
+  val rows = val::array();
+  for (const int row : plot.point_rows) rows.call<void>("push", row);
+  value.set("pointRows", rows);
   val ticks = val::array();
   for (const DistancePlot::Tick& tick : plot.ticks) {
     val each = val::object();
@@ -54,7 +57,7 @@ val DistancesValue(const DistancePlot& plot) {
 
 }  // namespace
 
-val LessonValue(const Lesson& lesson) {
+val LessonValue(const Lesson& lesson, std::size_t rows_shown) {
   val rows = val::array();
   for (const LessonRow& row : lesson.rows) {
     val cells = val::object();
@@ -78,6 +81,7 @@ val LessonValue(const Lesson& lesson) {
   for (const std::string& step : lesson.steps) steps.call<void>("push", step);
   val value = val::object();
   value.set("caption", lesson.caption);
+  value.set("rowsShown", static_cast<int>(rows_shown));
   value.set("note", lesson.note);
   value.set("rows", rows);
   value.set("leftOutAfter", static_cast<int>(lesson.left_out_after));

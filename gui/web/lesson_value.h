@@ -6,10 +6,13 @@
 
 #include <emscripten/val.h>
 
+#include <cstddef>
+
 #include "core/lesson.h"
 
 namespace heron {
 
-emscripten::val LessonValue(const Lesson& lesson);
+// With `rows_shown` the rows that show, loop by loop.
+emscripten::val LessonValue(const Lesson& lesson, std::size_t rows_shown);
 
 }  // namespace heron

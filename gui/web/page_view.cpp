@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/web/page_view.h"
 
+#include <algorithm>
+
 #include "core/design.h"
 
 namespace heron {
@@ -70,10 +72,25 @@ void PageView::post(std::function<void()> task) {
 
 const Lesson& PageView::lesson() {
   if (due_) {
+    const bool own_run = due_->outcome && due_->outcome->trace != nullptr;
     lesson_ = LessonAfter(std::move(lesson_), *due_);
+    if (own_run) rows_shown_ = stepwise_ ? 1 : lesson_.rows.size();
     due_.reset();
   }
   return lesson_;
+}
+
+void PageView::setStepwise(bool stepwise) {
+  stepwise_ = stepwise;
+  if (!stepwise) rows_shown_ = lesson().rows.size();
+}
+
+void PageView::showNextLoop() {
+  rows_shown_ = std::min(rows_shown_ + 1, lesson().rows.size());
+}
+
+std::size_t PageView::rowsShown() {
+  return std::min(rows_shown_, lesson().rows.size());
 }
 
 void PageView::Enter() {

@@ -56,6 +56,11 @@ class PageView : public FormView {
   // The lesson view as the last compute left it, worked out when it is
   // first asked for.
   const Lesson& lesson();
+  // Loop by loop: a compute's lesson shows loop 0 alone, and each step one
+  // loop more; how many of its rows show.
+  void setStepwise(bool stepwise);
+  void showNextLoop();
+  std::size_t rowsShown();
 
   const emscripten::val& page() const { return page_; }
 
@@ -68,6 +73,8 @@ class PageView : public FormView {
   mutable std::optional<std::array<std::string, 4>> texts_;  // for this turn
   std::deque<std::function<void()>> posted_;
   Lesson lesson_;
+  bool stepwise_ = false;
+  std::size_t rows_shown_ = 0;
   std::optional<ComputeReport> due_;  // the compute whose lesson is still to be worked out
 };
 

@@ -99,7 +99,30 @@ void Window::workerFailed(const std::string& how) {
 }
 
 val Window::lesson() {
-  return view_.Turn([this] { return LessonValue(view_.lesson()); });
+  return view_.Turn([this] { return LessonValue(view_.lesson(), view_.rowsShown()); });
+}
+
+val Window::stepwise(bool on) {
+  return view_.Turn([&] {
+    view_.setStepwise(on);
+    return LessonValue(view_.lesson(), view_.rowsShown());
+  });
+}
+
+val Window::nextLoop() {
+  return view_.Turn([this] {
+    view_.showNextLoop();
+    return LessonValue(view_.lesson(), view_.rowsShown());
+  });
+}
+
+std::string Window::ownValue(const std::string& typed) {
+  return view_.Turn([&] {
+    const Lesson& lesson = view_.lesson();
+    const std::size_t next = view_.rowsShown();
+    if (next >= lesson.rows.size()) return std::string();
+    return OwnValueVerdict(lesson, next, typed);
+  });
 }
 
 std::string Window::lessonText() {

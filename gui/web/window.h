@@ -48,6 +48,11 @@ class Window {
   // clipboard; and the link that sets up the fields' example from the page
   // at `address`: {text, said}.
   emscripten::val lesson();
+  // Loop by loop: on or off, the next loop, and what the pupil's own value
+  // of the next side y has right.
+  emscripten::val stepwise(bool on);
+  emscripten::val nextLoop();
+  std::string ownValue(const std::string& typed);
   std::string lessonText();
   emscripten::val linkToCopy(const std::string& address);
   // A link's example: into the fields as typed, then computed; what the

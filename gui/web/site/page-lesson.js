@@ -13,7 +13,7 @@ const heronLesson = (state) => {
          distanceTitle, distanceAxis, distanceLine, distancePoints, explanation, explanationBox,
          explanationHeading, bound, steps, lessonSaid, copyButton, csvLink, printButton, linkButton,
          emptyNote, lessonFilled, lessonRows, caption, figure, distanceFigure, tableActions, linkNote,
-         loopSteps, loopInterval, nesting] = [
+         loopSteps, loopInterval, nesting, stepwise, nextButton, own, ownValue, ownCheck, ownSaid] = [
     "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-hyperbola", "lesson-rects",
     "lesson-grid", "lesson-labels", "lesson-picture-caption", "lesson-grid-note",
     "lesson-distance-title", "lesson-distance-axis", "lesson-distance-line", "lesson-distance-points",
@@ -21,7 +21,8 @@ const heronLesson = (state) => {
     "lesson-said", "lesson-copy", "lesson-csv", "lesson-print", "lesson-link", "lesson-empty",
     "lesson-filled", "lesson-rows", "lesson-caption", "lesson-figure", "lesson-distance-figure",
     "lesson-table-actions", "lesson-link-note", "lesson-loop-steps", "lesson-interval",
-    "lesson-nesting"].map(byId);
+    "lesson-nesting", "lesson-stepwise", "lesson-next", "lesson-own", "lesson-own-value",
+    "lesson-own-check", "lesson-own-said"].map(byId);
   const svg = (tag, attributes) => {
     const made = document.createElementNS("http://www.w3.org/2000/svg", tag);
     for (const [name, value] of Object.entries(attributes)) {
@@ -68,7 +69,7 @@ const heronLesson = (state) => {
       }
     }
     grid.replaceChildren(...lines);
-    rects.replaceChildren(...plot.rectangles.map(({x, y}) =>
+    rects.replaceChildren(...plot.rectangles.slice(0, lesson.rowsShown).map(({x, y}) =>
       svg("rect", {x: left, y: foot - y, width: x, height: y, class: "loop"})));
     square.setAttribute("x", String(left));
     square.setAttribute("y", String(foot - plot.square));
@@ -84,8 +85,9 @@ const heronLesson = (state) => {
     distanceAxis.replaceChildren(...distances.ticks.flatMap(({y, label}) => [
       svg("line", {x1: distanceLeft, y1: distanceFoot - y, x2: distanceLeft + distances.width, y2: distanceFoot - y}),
       svg("text", {x: distanceLeft - 4, y: distanceFoot - y + 4, "text-anchor": "end", text: label})]));
-    distanceLine.setAttribute("points", pointsOf(distances.points, distanceLeft, distanceFoot));
-    distancePoints.replaceChildren(...distances.points.map(({x, y}) =>
+    const shownPoints = distances.points.filter((_, n) => distances.pointRows[n] < lesson.rowsShown);
+    distanceLine.setAttribute("points", pointsOf(shownPoints, distanceLeft, distanceFoot));
+    distancePoints.replaceChildren(...shownPoints.map(({x, y}) =>
       svg("circle", {cx: distanceLeft + x, cy: distanceFoot - y, r: 2.5})));
   };
   const drawRow = (index) => {
@@ -127,7 +129,7 @@ const heronLesson = (state) => {
     const moves = {ArrowDown: 1, ArrowUp: -1, Home: -Infinity, End: Infinity, PageDown: 10, PageUp: -10};
     if (!(event.key in moves)) return;
     event.preventDefault();
-    const last = shownRows.length - 1;
+    const last = shownCount - 1;
     selectRow(Math.max(0, Math.min(last, selectedRow + moves[event.key])), true);
   });
   const cell = (tag, text, column, attributes = {}) =>
@@ -141,15 +143,18 @@ const heronLesson = (state) => {
   const leftOutRow = (text, where) =>
     element("tr", {class: `left-out ${where}`, role: "row"},
             element("td", {colspan: "6", role: "cell", text}));
+  let shownCount = 0;
   const showLesson = (lesson) => {
     shownRows = lesson.rows;
+    shownCount = lesson.rowsShown;
     shownPlot = lesson.rectangles;
     drawPlots(lesson);
     const paperDiffers = lesson.paperLeftOut !== lesson.leftOut;
     const made = [];
     for (const [index, row] of lesson.rows.entries()) {
       made.push(element("tr", {"data-row": String(index), tabindex: "-1", role: "row",
-                               ...(row.onPaper ? {} : {class: "off-paper"})},
+                               ...(row.onPaper ? {} : {class: "off-paper"}),
+                               ...(index < lesson.rowsShown ? {} : {hidden: ""})},
                         cell("th", String(row.loop), 0, {scope: "row"}),
                         side(row.x, row.xFraction, 1), side(row.y, row.yFraction, 2),
                         ...[row.difference, row.digits].map((text, n) => cell("td", text, n + 3)),
@@ -180,7 +185,10 @@ const heronLesson = (state) => {
     sentence(explanation, lesson.explanation);
     explanationBox.hidden = lesson.explanation === "";
     csvLink.href = lesson.csvLink;
-    if (rowsShown) selectRow(lesson.rows.length - 1, false);
+    nextButton.hidden = own.hidden = !stepwise.checked;
+    nextButton.disabled = lesson.rowsShown >= lesson.rows.length;
+    ownSaid.textContent = "";
+    if (rowsShown) selectRow(lesson.rowsShown - 1, false);
     placePanel(state.scale);
   };
   // After a compute, once its result is on the screen (or soon, where the
@@ -210,12 +218,26 @@ const heronLesson = (state) => {
     const {text, said} = state.window.linkToCopy(location.href);
     copyText(text, said);
   });
+  // Loop by loop: the switch, the next loop, and the pupil's own y checked.
+  stepwise.addEventListener("change", () => showLesson(state.window.stepwise(stepwise.checked)));
+  nextButton.addEventListener("click", () => {
+    showLesson(state.window.nextLoop());
+    ownValue.value = "";
+  });
+  const checkOwn = () => { ownSaid.textContent = state.window.ownValue(ownValue.value); };
+  ownCheck.addEventListener("click", checkOwn);
+  ownValue.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      checkOwn();
+    }
+  });
   // What is wrong with a link that set up an example.
   const linkSaid = (problem) => { linkNote.textContent = problem; };
   // The panel's stops in the keyboard's round after the window's; where a
   // key arrives in it, for the module.
-  const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href]")]
-      .filter((stop) => stop.getClientRects().length > 0);
+  const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href], input")]
+      .filter((stop) => stop.getClientRects().length > 0 && !stop.disabled);
   const placeOf = (target) => {
     const all = stops();
     const at = all.indexOf(target);

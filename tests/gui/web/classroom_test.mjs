@@ -128,14 +128,13 @@ step("the panel in the keyboard's round", async () => {
     stops.push(at);
     if (at === "Edit1") break;
   }
-  equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "row 4", "lesson-copy", "lesson-csv",
+  equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "lesson-stepwise", "row 4", "lesson-copy", "lesson-csv",
                 "lesson-print", "lesson-link", "Edit1"], "Tab's round from Edit1");
   await key(page, "Tab", "Shift");
   equal(await page.evaluate(() => document.activeElement.id), "lesson-link", "Shift+Tab from Edit1");
   await key(page, "Tab");
   equal(await page.evaluate(() => document.activeElement.id), "Edit1", "Tab from the panel's last stop");
-  await page.focus("#lesson-copy");
-  await key(page, "Tab", "Shift");
+  await page.focus("#lesson-stepwise");
   await key(page, "Tab", "Shift");
   equal(await page.evaluate(() => document.activeElement.id), "BitBtn3", "Shift+Tab from the panel's first stop");
   await page.close();

@@ -78,6 +78,22 @@ step("rechenweg", async () => {
   await key(page, "ArrowDown");
   equal(await page.$eval("#lesson-table tbody tr[aria-current]", (row) => row.dataset.row), "2",
         "ArrowDown selects the next loop");
+  // Loop by loop, with the pupil's own y checked before the row shows.
+  const shownRows = () => page.$$eval("#lesson-table tbody tr[data-row]", (rows) => rows.filter((row) => !row.hidden).length);
+  await page.click("#lesson-stepwise");
+  await computed(page, "2", "10");
+  equal(await shownRows(), 1, "loop 0 alone, step by step");
+  await page.focus("#lesson-own-value");
+  await page.keyboard.type("1,3333");
+  await key(page, "Enter");
+  check((await page.$eval("#lesson-own-said", (e) => e.textContent)).includes("5 Stellen richtig"),
+        "the pupil's own y of loop 1 checked");
+  await page.click("#lesson-next");
+  await page.click("#lesson-next");
+  equal(await shownRows(), 3, "three rows after two presses of Nächste Schleife");
+  equal(await page.$$eval("#lesson-rects rect", (rects) => rects.length), 3, "the rectangles of the rows shown");
+  await page.click("#lesson-stepwise");
+  equal(await shownRows(), 5, "every row once loop by loop is off");
   // Copied for a spreadsheet, and as CSV.
   await page.evaluate(() => {
     window.copied = [];
