@@ -94,6 +94,7 @@ step("rechenweg", async () => {
   equal(await page.$$eval("#lesson-rects rect", (rects) => rects.length), 3, "the rectangles of the rows shown");
   await page.click("#lesson-stepwise");
   equal(await shownRows(), 5, "every row once loop by loop is off");
+  equal(await page.$eval("#lesson-next", (e) => e.getClientRects().length), 0, "no Nächste Schleife once it is off");
   // Copied for a spreadsheet, and as CSV.
   await page.evaluate(() => {
     window.copied = [];
