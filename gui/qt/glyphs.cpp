@@ -3,6 +3,8 @@
 
 #include <QPixmap>
 
+#include "core/drawn_pictures.h"
+
 namespace heron {
 
 QImage ToImage(const Picture& picture) {
@@ -13,12 +15,16 @@ QImage ToImage(const Picture& picture) {
 }
 
 QIcon GlyphIcon(design::Glyph glyph, int size) {
+  // At the design's size, as drawn when the program was built.
+  const auto picture = [glyph, size](bool enabled) {
+    return size == design::kGlyphSize ? DrawnGlyph(glyph, enabled) : GlyphPicture(glyph, enabled, size);
+  };
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(ToImage(GlyphPicture(glyph, true, size))), QIcon::Normal);
-  icon.addPixmap(QPixmap::fromImage(ToImage(GlyphPicture(glyph, false, size))), QIcon::Disabled);
+  icon.addPixmap(QPixmap::fromImage(ToImage(picture(true))), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(ToImage(picture(false))), QIcon::Disabled);
   return icon;
 }
 
-QIcon ApplicationIcon() { return QIcon(QPixmap::fromImage(ToImage(ApplicationIconPicture(32)))); }
+QIcon ApplicationIcon() { return QIcon(QPixmap::fromImage(ToImage(DrawnApplicationIcon()))); }
 
 }  // namespace heron

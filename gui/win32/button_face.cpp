@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawn_pictures.h"
 #include "core/pictures.h"
 #include "platform/windows/wide_text.h"
 
@@ -60,8 +61,11 @@ void DrawButtonFace(const DRAWITEMSTRUCT& item, const design::ControlDesign& but
   const int shift = pressed ? 1 : 0;
   const int left = (item.rcItem.left + item.rcItem.right - width) / 2 + shift;
   const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + shift;
-  DrawPicture(dc, GlyphPicture(button.glyph, enabled, glyph), left, middle - glyph / 2,
-              GetSysColor(COLOR_BTNFACE));
+  // At the design's size, as drawn when the program was built.
+  DrawPicture(dc,
+              glyph == design::kGlyphSize ? DrawnGlyph(button.glyph, enabled)
+                                          : GlyphPicture(button.glyph, enabled, glyph),
+              left, middle - glyph / 2, GetSysColor(COLOR_BTNFACE));
   RECT caption_rect{left + glyph + spacing, item.rcItem.top + shift, item.rcItem.right,
                     item.rcItem.bottom + shift};
   SetBkMode(dc, TRANSPARENT);
