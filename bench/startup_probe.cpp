@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window program under the X server of DISPLAY and prints, once its
 // first window is mapped and painted, the wall time since the start in
-// milliseconds and the peak resident memory in kilobytes. Then ends it.
+// milliseconds and the peak resident memory in kilobytes at that moment.
+// Then ends it.
 //
-//   startup-probe PROGRAM
+//   startup-probe PROGRAM [RRGGBB]
 //
-// "Painted" means that the pixel at the window's centre is no longer the
-// black of a window without contents.
+// "Painted" means that the pixel at the window's centre shows the program's
+// own colour, the design's window green unless RRGGBB gives another: the
+// grey a window shows once mapped, before it paints, does not count.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,10 +35,11 @@ long PeakRssKb(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: startup-probe PROGRAM\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: startup-probe PROGRAM [RRGGBB]\n");
     return 2;
   }
+  const unsigned long colour = std::strtoul(argc == 3 ? argv[2] : "c0dcc0", nullptr, 16);
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) {
     std::fprintf(stderr, "startup-probe: no X server\n");
@@ -78,7 +81,10 @@ int main(int argc, char** argv) {
         &std::free);
     if (image) {
       const std::uint8_t* pixel = xcb_get_image_data(image.get());
-      if ((pixel[0] | pixel[1] | pixel[2]) != 0) break;
+      // A 24-bit pixel is blue, green, red in memory.
+      const unsigned long seen = (static_cast<unsigned long>(pixel[2]) << 16) |
+                                 (static_cast<unsigned long>(pixel[1]) << 8) | pixel[0];
+      if (seen == colour) break;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
