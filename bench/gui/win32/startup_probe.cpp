@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a Windows program and prints the milliseconds until its first
-// window is shown and has been painted, then closes it.
+// window is shown and has been painted, then closes it: painted once the
+// pixel at the window's centre shows the design's window green, which both
+// the program and its floor paint.
 // Usage: startup-probe PROGRAM.EXE
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+
+#include "core/design.h"
 
 namespace {
 
@@ -21,6 +25,18 @@ BOOL CALLBACK FindShown(HWND window, LPARAM l) {
   if (process != search->process || !IsWindowVisible(window)) return TRUE;
   search->found = window;
   return FALSE;
+}
+
+bool Painted(HWND window) {
+  RECT client{};
+  if (!GetClientRect(window, &client)) return false;
+  POINT centre{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+  ClientToScreen(window, &centre);
+  HDC screen = GetDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, centre.x, centre.y);
+  ReleaseDC(nullptr, screen);
+  using heron::design::kWindowColour;
+  return pixel == RGB(kWindowColour.red, kWindowColour.green, kWindowColour.blue);
 }
 
 }  // namespace
@@ -48,12 +64,7 @@ int main(int argc, char** argv) {
   Search search{process.dwProcessId, nullptr};
   for (;;) {
     EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
-    // Shown, and painted once the program answers a message sent after it.
-    DWORD_PTR result = 0;
-    if (search.found != nullptr &&
-        SendMessageTimeoutW(search.found, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &result) != 0) {
-      break;
-    }
+    if (search.found != nullptr && Painted(search.found)) break;
     if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) {
       std::fprintf(stderr, "startup-probe: %s ended without a window\n", argv[1]);
       return 1;
