@@ -49,7 +49,7 @@ def pairs(path):
 
 
 bars = {"loop": 0.4, "loop_floor": 1.5, "text_to_float": 0.6, "float_to_text": 1.5,
-        "startup": 1.25, "rss": 1.25, "windows_startup": 1.2, "web_loop": 1.4}
+        "startup": 1.15, "rss": 1.10, "windows_startup": 1.2, "web_loop": 1.4}
 for browser in ("chromium", "firefox"):
     for where in ("", "_file"):
         bars[f"web_startup_{browser}{where}"] = 1.5
