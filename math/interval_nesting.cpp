@@ -12,20 +12,29 @@ namespace {
 
 using decimal::BigInteger;
 
+// value = significand 2^exponent, for a positive finite value.
+struct Binary {
+  std::uint64_t significand;
+  int exponent;
+};
+Binary BinaryOf(double value) {
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);
+  return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
+}
+
 // c squared against a 10^(2k), where a = significand 2^exponent: both sides
 // times 2^-exponent where that is negative.
 class Squares {
  public:
   explicit Squares(double radicand) : scaled_(BigInteger(0)) {
-    int exponent = 0;
-    const double fraction = std::frexp(radicand, &exponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    scaled_ = BigInteger(significand);
-    if (exponent >= 0) {
-      scaled_.ShiftLeft(exponent);
+    if (radicand == 0) return;
+    const Binary a = BinaryOf(radicand);
+    scaled_ = BigInteger(a.significand);
+    if (a.exponent >= 0) {
+      scaled_.ShiftLeft(a.exponent);
     } else {
-      shift_ = -exponent;
+      shift_ = -a.exponent;
     }
   }
 
@@ -63,17 +72,6 @@ std::string WithPoint(const BigInteger& value, std::int32_t places) {
       digits.size() > count ? digits : std::string(count + 1 - digits.size(), '0') + digits;
   const std::size_t point = padded.size() - count;
   return padded.substr(0, point) + "." + padded.substr(point);
-}
-
-// value = significand 2^exponent, for a positive finite value.
-struct Binary {
-  std::uint64_t significand;
-  int exponent;
-};
-Binary BinaryOf(double value) {
-  int exponent = 0;
-  const double fraction = std::frexp(value, &exponent);
-  return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
 }
 
 // The order of side² against the radicand, both positive and finite.
