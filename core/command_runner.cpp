@@ -31,7 +31,9 @@ std::optional<std::string> MessageOf(std::exception_ptr error) {
 
 ErrorBox ErrorBoxFor(const std::string& message) {
   ErrorBox box{ErrorBoxText(message), {}};
-  box.shown = ShortenedForBox(box.text);
+  const std::string shortened = ShortenedForBox(box.text);
+  box.abridged = shortened != box.text;
+  box.shown = WithQuoteIsolated(shortened);
   return box;
 }
 

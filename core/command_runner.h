@@ -9,11 +9,13 @@
 
 namespace heron {
 
-// What an error box shows: the message after the period rule, and what of
-// it fits the box at once (the same text unless it is very long).
+// What an error box shows: the message after the period rule (what Ctrl+C
+// copies), and what of it fits the box at once, the quoted field text
+// isolated; `abridged` where that leaves part of the text out or breaks it.
 struct ErrorBox {
   std::string text;
   std::string shown;
+  bool abridged = false;
 };
 
 // The box for an error report's message.

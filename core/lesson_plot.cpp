@@ -10,10 +10,23 @@
 namespace heron {
 namespace {
 
+// A positive value's decimal exponent and its digits before it, from 1 to
+// below 10: by logarithms, which hold for subnormal values too (10 to their
+// exponent is no double there).
+struct Decimal {
+  int exponent;
+  double mantissa;
+};
+Decimal DecimalOf(double value) {
+  const double logarithm = std::log10(value);
+  const double exponent = std::floor(logarithm);
+  return {static_cast<int>(exponent), std::pow(10.0, logarithm - exponent)};
+}
+
 // Two significant digits, "8,6E-2", for a positive value.
 std::string TwoDigits(double value, std::string_view separator) {
-  int exponent = static_cast<int>(std::floor(std::log10(value)));
-  long digits = std::lround(value / std::pow(10.0, exponent) * 10);
+  auto [exponent, mantissa] = DecimalOf(value);
+  long digits = std::lround(mantissa * 10);
   if (digits >= 100) {
     digits = 10;
     ++exponent;
@@ -43,32 +56,45 @@ RectanglesPlot PlotRectangles(double radicand, const std::vector<PlottedLoop>& l
   double longest = 0;
   for (const PlottedLoop& loop : loops) longest = std::max({longest, std::abs(loop.x), std::abs(loop.y)});
   if (!(longest > 0) || !std::isfinite(longest)) longest = 1;
-  const double scale = kPlotSide / longest;
+  // Each side as a part of the longest, so that no side and no scale
+  // leaves the doubles, however large or small the run's numbers.
+  const auto drawn = [longest](double value) { return std::abs(value) / longest * kPlotSide; };
   // Never thinner than half a unit, so that a side of 0 still shows.
   constexpr double kThinnest = 0.5;
   for (const PlottedLoop& loop : loops) {
-    plot.rectangles.push_back({std::max(std::abs(loop.x) * scale, kThinnest),
-                               std::max(std::abs(loop.y) * scale, kThinnest)});
+    plot.rectangles.push_back(
+        {std::max(drawn(loop.x), kThinnest), std::max(drawn(loop.y), kThinnest)});
   }
   // Whole units where from 2 to 20 of them fill the side, else a power of ten.
-  int exponent = static_cast<int>(std::floor(std::log10(longest)));
-  if (longest / std::pow(10.0, exponent) < 2) --exponent;
-  if (exponent >= 0 && longest <= 20) exponent = 0;
-  plot.grid = std::pow(10.0, exponent) * scale;
+  auto [exponent, mantissa] = DecimalOf(longest);
+  if (mantissa < 2) {
+    --exponent;
+    mantissa *= 10;
+  }
+  if (exponent >= 0 && longest <= 20) {
+    mantissa = longest;
+    exponent = 0;
+  }
+  plot.grid = kPlotSide / mantissa;
   plot.grid_label = DecimalPowerOfTen(exponent, separator);
   plot.grid_note = texts::LessonGridNote(plot.grid_label);
   const std::string a = ShortestDisplay(radicand, separator);
   const int first = loops.empty() ? 0 : loops.front().loop;
   const int last = loops.empty() ? 0 : loops.back().loop;
   if (radicand > 0) {
-    // x from a : longest to longest, evenly on a logarithmic scale.
-    const double from = radicand / longest;
+    // x from a : longest to longest, evenly on a logarithmic scale: as parts
+    // of the longest, u from a : longest² to 1 and a : longest² : u, by
+    // logarithms (a : longest² may be no double); where it is far below 1
+    // the curve runs into the corner, and is drawn from a millionth on.
+    constexpr double kNearest = -6 * 2.302585092994046;  // ln 10^-6
+    const double ratio = std::log(radicand) - 2 * std::log(longest);
+    const double from = std::max(ratio, kNearest);
     constexpr int kSteps = 48;
-    for (int i = 0; i <= kSteps && from <= longest; ++i) {
-      const double x = from * std::pow(longest / from, static_cast<double>(i) / kSteps);
-      plot.hyperbola.push_back({x * scale, radicand / x * scale});
+    for (int i = 0; i <= kSteps && from <= 0; ++i) {
+      const double u = from * (1 - static_cast<double>(i) / kSteps);
+      plot.hyperbola.push_back({std::exp(u) * kPlotSide, std::exp(ratio - u) * kPlotSide});
     }
-    plot.square = std::sqrt(radicand) * scale;
+    plot.square = drawn(std::sqrt(radicand));
     plot.text = texts::LessonRectanglesPicture(first, last, plot.grid_label, a,
                                                 ShortestDisplay(std::sqrt(radicand), separator));
   } else {

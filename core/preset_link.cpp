@@ -5,6 +5,7 @@
 
 #include "core/percent_encoding.h"
 #include "core/texts.h"
+#include "core/valid_utf8.h"
 
 namespace heron {
 
@@ -12,6 +13,15 @@ namespace {
 
 constexpr std::string_view kRadicand = "radikand";
 constexpr std::string_view kPlaces = "stellen";
+
+// A line break or another control character, which no field holds as it
+// stands (a browser's field drops a line break and joins the lines).
+bool HasControl(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -24,7 +34,9 @@ PresetLink PresetLinkOf(std::string_view fragment) {
   if (fragment.starts_with('#')) fragment.remove_prefix(1);
   PresetLink link;
   bool named = false;
-  std::string_view unreadable;
+  // The first part that cannot be filled in, and why.
+  std::string_view faulty;
+  bool control = false;
   while (!fragment.empty()) {
     const std::size_t end = std::min(fragment.find('&'), fragment.size());
     const std::string_view pair = fragment.substr(0, end);
@@ -37,11 +49,20 @@ PresetLink PresetLinkOf(std::string_view fragment) {
     if (part == nullptr) continue;
     named = true;
     *part = PercentDecoded(pair.substr(equals + 1));
-    if (!*part && unreadable.empty()) unreadable = name == kRadicand ? kRadicand : kPlaces;
+    const bool with_control = *part && HasControl(**part);
+    if (*part && !with_control) {
+      **part = ValidUtf8(**part);
+      continue;
+    }
+    part->reset();
+    if (faulty.empty()) {
+      faulty = name == kRadicand ? kRadicand : kPlaces;
+      control = with_control;
+    }
   }
   if (!named) return link;
-  if (!unreadable.empty()) {
-    link.problem = texts::LinkUnreadable(unreadable);
+  if (!faulty.empty()) {
+    link.problem = control ? texts::LinkWithControl(faulty) : texts::LinkUnreadable(faulty);
   } else if (!link.radicand || !link.places) {
     link.problem = texts::LinkWithout(link.radicand ? kPlaces : kRadicand);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/design.h"
+#include "core/error_text.h"
 #include "core/keys.h"
 
 namespace heron::texts {
@@ -59,11 +60,13 @@ std::string ResultSentence(std::string_view root, std::int32_t loops, std::strin
 namespace {
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+// What a field or a paste holds, as given.
+std::string QuotedInput(std::string_view text) { return Quoted(Isolated(text)); }
 
 }  // namespace
 
 std::string LessonCaption(std::string_view radicand, std::int32_t places) {
-  return "Rechenweg für " + std::string(radicand) + " auf " + std::to_string(places) +
+  return "Rechenweg für " + Isolated(radicand) + " auf " + std::to_string(places) +
          (places == 1 ? " Stelle" : " Stellen");
 }
 
@@ -140,12 +143,13 @@ std::string LessonRectanglesPicture(std::int32_t first, std::int32_t last, std::
 }
 
 std::string LessonOwnVerdict(std::string_view typed, std::int32_t loop, int digits) {
-  return "Von " + Quoted(typed) + (digits == 1 ? " ist 1 Stelle" : " sind " + std::to_string(digits) + " Stellen") +
+  return "Von " + QuotedInput(typed) +
+         (digits == 1 ? " ist 1 Stelle" : " sind " + std::to_string(digits) + " Stellen") +
          " richtig: so viele teilt es mit y der Schleife " + std::to_string(loop) + ".";
 }
 
 std::string LessonOwnUnread(std::string_view typed, std::string_view separator) {
-  return Quoted(typed) + " liest der Rechner nicht als Zahl; er nimmt Ziffern mit " +
+  return QuotedInput(typed) + " liest der Rechner nicht als Zahl; er nimmt Ziffern mit " +
          Quoted(separator) + " als Dezimaltrennzeichen.";
 }
 
@@ -290,8 +294,9 @@ bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 }  // namespace
 
 std::string ExplainNotAnInteger(std::string_view text, std::string_view separator) {
-  const std::string what = Blank(text) ? "Das Feld für die Nachkommastellen ist leer."
-                                       : "Im Feld für die Nachkommastellen steht " + Quoted(text) + ".";
+  const std::string what =
+      Blank(text) ? "Das Feld für die Nachkommastellen ist leer."
+                  : "Im Feld für die Nachkommastellen steht " + QuotedInput(text) + ".";
   return what + " Dort passt nur eine ganze Zahl von -2147483648 bis 2147483647, ohne " +
          Quoted(separator) +
          ", etwa 10 oder -2. Leerzeichen und ein Plus oder Minus davor nimmt der Rechner an, "
@@ -301,10 +306,9 @@ std::string ExplainNotAnInteger(std::string_view text, std::string_view separato
 
 std::string ExplainNotAFloat(std::string_view text, std::string_view separator) {
   const std::string sep(separator);
-  const std::string what =
-      Blank(text) ? "Das Feld für die Zahl ist leer."
-                  : "Im Feld für die Zahl steht " + Quoted(text) +
-                        ", und das liest der Rechner nicht als Zahl.";
+  const std::string what = Blank(text) ? "Das Feld für die Zahl ist leer."
+                                       : "Im Feld für die Zahl steht " + QuotedInput(text) +
+                                             ", und das liest der Rechner nicht als Zahl.";
   return what + " Er nimmt Ziffern mit " + Quoted(separator) +
          " als Dezimaltrennzeichen, davor wahlweise ein Plus oder Minus, danach wahlweise E und "
          "einen Exponenten, etwa 2 oder -0" +
@@ -347,6 +351,13 @@ std::string LinkUnreadable(std::string_view name) {
   return "Im Link ist „" + std::string(name) +
          "=…“ nicht lesbar: Nach jedem „%“ müssen zwei Hexadezimalziffern stehen, etwa %2C für "
          "ein Komma. Eingetragen ist, was sich lesen lässt; gerechnet wird erst mit " +
+         Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption)) + ".";
+}
+
+std::string LinkWithControl(std::string_view name) {
+  return "Im Link steht in „" + std::string(name) +
+         "=…“ ein Zeilenumbruch oder ein anderes Steuerzeichen, das kein Feld aufnimmt; "
+         "eingetragen ist dieser Teil deshalb nicht. Gerechnet wird erst mit " +
          Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption)) + ".";
 }
 

@@ -182,6 +182,7 @@ std::string ExplainBeyondDoubles(std::string_view separator, std::string_view la
 // What is wrong with a link that sets up an example.
 std::string LinkWithout(std::string_view name);
 std::string LinkUnreadable(std::string_view name);
+std::string LinkWithControl(std::string_view name);
 
 // The progress window's text, with the loop count as the user reads it, and
 // its bar's value for a screen reader.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/valid_utf8.h"
 #include "math/precision.h"
 #include "tools/case_runner.h"
 
@@ -41,9 +42,10 @@ int main(int argc, char** argv) {
 #endif
   std::ios::sync_with_stdio(false);
   std::string line;
+  // Undecodable bytes of a case come back as U+FFFD, as a window shows them.
   for (long number = 1; std::getline(std::cin, line); ++number) {
     try {
-      std::cout << heron::RunCase(line, max_loops, trace) << '\n';
+      std::cout << heron::ValidUtf8(heron::RunCase(line, max_loops, trace)) << '\n';
     } catch (const heron::BadCase& bad) {
       std::cout.flush();
       std::cerr << "heron-cases: line " << number << ": " << bad.what() << "\n";

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/qt/error_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -9,14 +12,39 @@
 #include "gui/qt/keys.h"
 
 namespace heron {
+namespace {
+
+// Ctrl+C copies the message as the program made it, as the other windows'
+// boxes do, rather than what is shown of it between Qt's separator lines.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(const QString& title, const ErrorBox& error, QWidget* owner)
+      : QMessageBox(QMessageBox::Critical, title, QString::fromStdString(error.shown),
+                    QMessageBox::Ok, owner),
+        message_(QString::fromStdString(error.text)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      QGuiApplication::clipboard()->setText(message_);
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+
+ private:
+  QString message_;
+};
+
+}  // namespace
 
 void ShowErrorBox(QWidget* owner, const QString& title, const ErrorBox& error) {
-  QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(error.shown),
-                  QMessageBox::Ok, owner);
+  MessageBox box(title, error, owner);
   box.setWindowFlags(kDialogFlags);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("error"));
-  if (error.shown != error.text) box.setDetailedText(QString::fromStdString(error.text));
+  if (error.abridged) box.setDetailedText(QString::fromStdString(error.text));
   const auto ok = [&box] { box.button(QMessageBox::Ok)->click(); };
   const BoxKeys keys(box, KeyPlace::kErrorBox, ok, ok);
   box.exec();

@@ -181,17 +181,25 @@ TEST(Lesson, ExplainsEveryMessage) {
     const char* separator;
     std::vector<std::string> parts;
   } cases[] = {
-      {"2", "16", ",",
+      {"2",
+       "16",
+       ",",
        {"unter der Schranke 4E-17", "benachbarte Zahlen 2,220446049250313E-16",
         "Mit 15 Nachkommastellen oder weniger gelingt"}},
-      {"1E300", "0", ",",
+      {"1E300",
+       "0",
+       ",",
        {"Keine Zahl von Nachkommastellen hilft", "nie größer als 0,4", "kleineren Zahl",
         "!Mit weniger"}},
       {"1E100", "-3", ",", {"Keine Zahl von Nachkommastellen hilft", "kleineren Zahl"}},
       {"1E300", "5", ".", {"Weniger Nachkommastellen helfen hier nicht", "nie größer als 0.4"}},
-      {"1E30", "10", ",",
+      {"1E30",
+       "10",
+       ",",
        {"10^10 malgenommen", "2^63 = 9223372036854775808", "Mit 3 Nachkommastellen oder weniger"}},
-      {"1E308", "0", ",",
+      {"1E308",
+       "0",
+       ",",
        {"2^63", "Keine Zahl von Nachkommastellen hilft", "die Seite y selbst", "kleineren Zahl"}},
       {"1E308", "2", ",", {"2^63", "Weniger Nachkommastellen helfen hier nicht"}},
       {"0", "323", ",", {"0 durch 0", "!Mit 323"}},
@@ -200,15 +208,26 @@ TEST(Lesson, ExplainsEveryMessage) {
       {"5E29", "3", ",", {"Mit 0 Nachkommastellen, also auf eine ganze Zahl"}},
       {"-1", "0", ",", {"Mittelwert von -1 und 1, also 0"}},
       {"-2", "2", ",", {"Zu -2 gibt es kein Rechteck", "keine reelle Wurzel", "!Nachkommastellen"}},
-      {"-1E-10", "3", ",",
-       {"keine Wurzel von -1E-10", "keine reelle Wurzel", "Schranke 4E-4"}},
-      {"1.5", "2", ",", {"„1.5“", "mit „,“ als Dezimaltrennzeichen", "1,5E3", "Plus oder Minus"}},
-      {"1,5", "2", ".", {"„1,5“", "mit „.“ als Dezimaltrennzeichen", "1.5E3", "Leerzeichen davor"}},
+      {"-1E-10", "3", ",", {"keine Wurzel von -1E-10", "keine reelle Wurzel", "Schranke 4E-4"}},
+      {"1.5",
+       "2",
+       ",",
+       {"„\u20681.5\u2069“", "mit „,“ als Dezimaltrennzeichen", "1,5E3", "Plus oder Minus"}},
+      {"1,5",
+       "2",
+       ".",
+       {"„\u20681,5\u2069“", "mit „.“ als Dezimaltrennzeichen", "1.5E3", "Leerzeichen davor"}},
       {"", "2", ",", {"Das Feld für die Zahl ist leer.", "!„“"}},
-      {"2", "2,5", ",", {"Nachkommastellen steht „2,5“", "ganze Zahl", "Plus oder Minus"}},
+      {"2",
+       "2,5",
+       ",",
+       {"Nachkommastellen steht „\u20682,5\u2069“", "ganze Zahl", "Plus oder Minus"}},
       {"2", "", ",", {"Das Feld für die Nachkommastellen ist leer.", "!„“"}},
       {"1E400", "2", ",", {"größer als die größte", "1,7976931348623157E308"}},
-      {"-1E309", "2", ",", {"kleiner als die kleinste", "etwa -1,8E308", "-1,7976931348623157E308"}},
+      {"-1E309",
+       "2",
+       ",",
+       {"kleiner als die kleinste", "etwa -1,8E308", "-1,7976931348623157E308"}},
       {"1E5000", "2", ",", {"zu groß", "1E4933", "!Dezimaltrennzeichen"}},
       {"-2E4932", "2", ",", {"zu klein", "-1E4933"}},
       {"1E-5000", "2", ",", {"Exponenten nur bis 4999"}},
@@ -252,7 +271,7 @@ TEST(Lesson, FindsTheMostPlacesThatEnd) {
 TEST(Lesson, QuotesALongFieldShortened) {
   const std::string pasted = std::string(1 << 20, '1') + "x";
   const std::string explanation = LessonOf(pasted, "2").explanation;
-  EXPECT_NE(explanation.find("„" + ShortenedForBox(pasted) + "“"), std::string::npos);
+  EXPECT_NE(explanation.find("„" + Isolated(ShortenedForBox(pasted)) + "“"), std::string::npos);
   EXPECT_LT(explanation.size(), 1000U);
   EXPECT_NE(LessonOf("2", std::string(500, '9') + "x").explanation.find(" … "), std::string::npos);
 }
@@ -287,26 +306,81 @@ TEST(Lesson, DrawsAllRectanglesAndTheDistances) {
   EXPECT_TRUE(LessonOf("-2", "2").distances.points.empty());
 }
 
+// Every row the table can show draws: subnormal, zero and the largest sides
+// give finite sizes, a grid of at most some twenty squares and labels of
+// numbers.
+TEST(Lesson, DrawsExtremeRows) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  constexpr double kTiniest = std::numeric_limits<double>::denorm_min();
+  const auto finite = [](const std::vector<PlotPoint>& points) {
+    return std::all_of(points.begin(), points.end(), [](const PlotPoint& p) {
+      return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= 0 && p.y >= 0;
+    });
+  };
+  const auto check = [&](const RectanglesPlot& plot, const DistancePlot& distances,
+                         const std::string& what) {
+    EXPECT_TRUE(finite(plot.rectangles)) << what;
+    EXPECT_TRUE(finite(plot.hyperbola)) << what;
+    EXPECT_TRUE(std::isfinite(plot.square)) << what;
+    EXPECT_GT(plot.grid, kPlotSide / 21) << what;
+    EXPECT_TRUE(std::isfinite(plot.grid)) << what;
+    EXPECT_TRUE(finite(distances.points)) << what;
+    for (const auto& tick : distances.ticks) EXPECT_TRUE(std::isfinite(tick.y)) << what;
+    for (const std::string& text : {plot.grid_label, plot.text, distances.text}) {
+      EXPECT_EQ(text.find("inf"), std::string::npos) << what << ": " << text;
+      EXPECT_EQ(text.find("nan"), std::string::npos) << what << ": " << text;
+    }
+  };
+  const struct {
+    const char *radicand, *places;
+  } runs[] = {{"0", "310"},
+              {"4,9E-324", "400"},
+              {"1E-310", "320"},
+              {"2,2250738585072014E-308", "330"},
+              {"1,7976931348623157E308", "0"},
+              {"1E300", "2"},
+              {"-1E-320", "2"}};
+  for (const auto& run : runs) {
+    const Lesson lesson = LessonOf(run.radicand, run.places);
+    ASSERT_FALSE(lesson.rows.empty()) << run.radicand;
+    check(lesson.rectangles, lesson.distances, std::string(run.radicand) + " at " + run.places);
+  }
+  const struct {
+    double radicand;
+    std::vector<PlottedLoop> loops;
+  } rows[] = {
+      {0, {{0, 0, 1}, {1, kTiniest, 0}, {2, 0, 0}}},
+      {kTiniest, {{0, kTiniest, 1}, {1, 0.5, 2 * kTiniest}}},
+      {kLargest, {{0, kLargest, 1}, {1, kLargest / 2, 2}}},
+      {kTiniest, {{0, kTiniest, kTiniest}}},
+  };
+  for (const auto& row : rows) {
+    check(PlotRectangles(row.radicand, row.loops, ","), PlotDistances(row.radicand, row.loops, ","),
+          "rows of " + std::to_string(row.radicand));
+  }
+}
+
 // A refused text or a failed worker leaves the loops shown, under the
 // caption of their own run; a run without loops shows none.
 TEST(Lesson, AfterAComputeKeepsOnlyItsOwnRun) {
   const Lesson shown = LessonOf("3", "5");
-  EXPECT_EQ(shown.caption, "Rechenweg für 3 auf 5 Stellen");
-  EXPECT_EQ(LessonOf("2,5", "1").caption, "Rechenweg für 2,5 auf 1 Stelle");
+  EXPECT_EQ(shown.caption, "Rechenweg für \u20683\u2069 auf 5 Stellen");
+  EXPECT_EQ(LessonOf("2,5", "1").caption, "Rechenweg für \u20682,5\u2069 auf 1 Stelle");
   const Lesson refused = LessonAfter(shown, ReportOf("abc", "1", ","));
   EXPECT_EQ(refused.rows.size(), shown.rows.size());
-  EXPECT_EQ(refused.caption, "Rechenweg für 3 auf 5 Stellen");
+  EXPECT_EQ(refused.caption, "Rechenweg für \u20683\u2069 auf 5 Stellen");
   EXPECT_EQ(refused.bound, shown.bound);
-  EXPECT_NE(refused.explanation.find("„abc“"), std::string::npos) << refused.explanation;
+  EXPECT_NE(refused.explanation.find("„\u2068abc\u2069“"), std::string::npos)
+      << refused.explanation;
   ComputeReport failed;  // a worker that failed: the inputs read, no outcome
   failed.inputs = {2, 10};
   const Lesson after = LessonAfter(refused, failed);
-  EXPECT_EQ(after.caption, "Rechenweg für 3 auf 5 Stellen");
+  EXPECT_EQ(after.caption, "Rechenweg für \u20683\u2069 auf 5 Stellen");
   EXPECT_EQ(after.explanation, "");
   const Lesson none = LessonAfter(after, ReportOf("-1", "2", ","));
   ASSERT_EQ(none.rows.size(), 1U);  // the start rectangle alone
   EXPECT_EQ(none.rows[0].x, "-1");
-  EXPECT_EQ(none.caption, "Rechenweg für -1 auf 2 Stellen");
+  EXPECT_EQ(none.caption, "Rechenweg für \u2068-1\u2069 auf 2 Stellen");
   EXPECT_NE(none.bound.find("0,004"), std::string::npos) << none.bound;
   EXPECT_NE(none.explanation.find("Mittelwert von -1"), std::string::npos);
   EXPECT_EQ(none.note, texts::kLessonNoLoops);
@@ -341,8 +415,9 @@ TEST(Lesson, PrintsTheFirstAndLastLoops) {
 // A pupil's own y of the next loop, checked before the row shows.
 TEST(Lesson, ChecksThePupilsOwnValue) {
   const Lesson two = LessonOf("2", "10");  // y of loop 1: 1,3333333333333333
-  EXPECT_EQ(OwnValueVerdict(two, 1, "1,3333"),
-            "Von „1,3333“ sind 5 Stellen richtig: so viele teilt es mit y der Schleife 1.");
+  EXPECT_EQ(
+      OwnValueVerdict(two, 1, "1,3333"),
+      "Von „\u20681,3333\u2069“ sind 5 Stellen richtig: so viele teilt es mit y der Schleife 1.");
   EXPECT_NE(OwnValueVerdict(two, 1, "1,4").find("ist 1 Stelle"), std::string::npos);
   EXPECT_NE(OwnValueVerdict(two, 1, "4/3").find("nicht als Zahl"), std::string::npos);
   EXPECT_EQ(OwnValueVerdict(two, 1, ""), texts::kLessonOwnEmpty);
@@ -395,6 +470,27 @@ TEST(Preset, SaysWhatIsWrongWithALink) {
   EXPECT_EQ(PresetLinkOf("#radikand=2&stellen=10").problem, "");
   EXPECT_EQ(PresetLinkOf("#oben").problem, "");
   EXPECT_EQ(PresetLinkOf("").problem, "");
+}
+
+// A line break in a link would be dropped by the field, which would then
+// compute another number: such a part is refused and left out. Bytes that
+// are no UTF-8 become U+FFFD, as a browser decodes them.
+TEST(Preset, RefusesControlCharactersAndRepairsUndecodableBytes) {
+  for (const char* fragment : {"#radikand=2%0A3&stellen=2", "#radikand=2%0D%0A3&stellen=2",
+                               "#radikand=2%003&stellen=2", "#radikand=2%093&stellen=2"}) {
+    const PresetLink link = PresetLinkOf(fragment);
+    EXPECT_EQ(link.radicand, std::nullopt) << fragment;
+    EXPECT_EQ(link.places, "2") << fragment;
+    EXPECT_NE(link.problem.find("„radikand=…“ ein Zeilenumbruch"), std::string::npos)
+        << link.problem;
+    EXPECT_FALSE(PresetOf(fragment)) << fragment;
+  }
+  EXPECT_NE(PresetLinkOf("#radikand=2&stellen=1%7F").problem.find("„stellen=…“"),
+            std::string::npos);
+  const PresetLink bytes = PresetLinkOf("#radikand=%FF%FE%C0%AF&stellen=2");
+  EXPECT_EQ(bytes.radicand, "\uFFFD\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(bytes.problem, "");
+  EXPECT_EQ(PresetLinkOf("#radikand=%E2%80%AEabc&stellen=2").radicand, "\u202Eabc");
 }
 
 // From a file the fragment alone, which works on any copy of the page.

@@ -129,13 +129,14 @@ class WindowTest : public QObject {
     return now;
   }
 
-  // Closes every box that a command opens, recording its text.
+  // Closes every box that a command opens, recording its message as Ctrl+C
+  // copies it, whole also where the box shows it shortened.
   void closeBoxesAutomatically() {
     auto* poll = new QTimer(form.get());
     connect(poll, &QTimer::timeout, this, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        // A long message is whole in the details.
-        shown << (box->detailedText().isEmpty() ? box->text() : box->detailedText());
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        shown << QGuiApplication::clipboard()->text();
         box->button(QMessageBox::Ok)->click();
       }
     });
@@ -343,7 +344,9 @@ class WindowTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     press(form->Edit1, Qt::Key_Return);
-    QCOMPARE(text, QStringLiteral("'<b>x</b> %s' ist kein gültiger Gleitkommawert."));
+    // The field's text isolated, so that none of its characters turns the
+    // message around.
+    QCOMPARE(text, QStringLiteral("'\u2068<b>x</b> %s\u2069' ist kein gültiger Gleitkommawert."));
     QCOMPARE(title, QStringLiteral("heron"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(format, Qt::PlainText);
@@ -515,6 +518,23 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit4->text(), QStringLiteral("1072"));
     QTest::qWait(50);  // a window opened late would show by now
     QCOMPARE(watch.shown(), 0);
+  }
+
+  // The field shows a NUL as a blank; so does the box, whose copy keeps it.
+  void aControlCharacterShowsInTheBoxAsInTheField() {
+    const QString nul = QStringLiteral("2") + QChar(0) + QStringLiteral("3");
+    form->Edit1->setText(nul);
+    form->Edit2->setText(QStringLiteral("2"));
+    QString text, copied;
+    WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
+      text = box->text();
+      QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+      copied = QGuiApplication::clipboard()->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    press(form->Edit1, Qt::Key_Return);
+    QCOMPARE(text, QStringLiteral("'\u20682 3\u2069' ist kein gültiger Gleitkommawert."));
+    QVERIFY(copied == "'" + nul + "' ist kein gültiger Gleitkommawert.");
   }
 
   void qtsOwnTextsAreGerman() {

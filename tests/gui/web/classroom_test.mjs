@@ -10,7 +10,7 @@ import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
 import {pathToFileURL} from "node:url";
 import {browserName, singleFile, check, equal, can, open, key, settle, until, step, site, server,
-        shot, lessonRows, lessonDrawn, computed, run} from "./harness.mjs";
+        shot, boxText, lessonRows, lessonDrawn, computed, run} from "./harness.mjs";
 
 // What of the table is off screen across: each column's header and each
 // value of the last row, as the page lays them out (in a table, or stacked
@@ -152,16 +152,16 @@ step("only the fields' own run", async () => {
     bound: document.getElementById("lesson-bound").textContent,
   }));
   await computed(page, "3", "5");
-  equal((await panel()).caption, "Rechenweg für 3 auf 5 Stellen", "the caption of 3 at 5 places");
+  equal((await panel()).caption, "Rechenweg für \u20683\u2069 auf 5 Stellen", "the caption of 3 at 5 places");
   await computed(page, "-1", "2");
   const after = await panel();
-  equal([after.rows, after.caption], [1, "Rechenweg für -1 auf 2 Stellen"],
+  equal([after.rows, after.caption], [1, "Rechenweg für \u2068-1\u2069 auf 2 Stellen"],
         "no row of √3 after -1 at 2 places, only its start rectangle");
   check(after.bound.includes("0,004"), `the bound of -1 at 2 places: ${after.bound}`);
   await computed(page, "3", "5");
   await computed(page, "abc", "2");
   const refused = await panel();
-  equal([refused.shown, refused.rows, refused.caption], [true, 5, "Rechenweg für 3 auf 5 Stellen"],
+  equal([refused.shown, refused.rows, refused.caption], [true, 5, "Rechenweg für \u20683\u2069 auf 5 Stellen"],
         "the table of 3 at 5 places under its caption after a refused text");
   await page.close();
 });
@@ -202,7 +202,7 @@ step("one page a print", async () => {
     const info = spawnSync("pdfinfo", [file], {encoding: "utf8"}).stdout;
     equal(info.match(/^Pages:\s+(\d+)/m)?.[1], "1", `the print of ${radicand} at ${places} places: its pages`);
     const text = spawnSync("pdftotext", ["-layout", file, "-"], {encoding: "utf8"}).stdout;
-    check(text.includes(`Rechenweg für ${radicand} auf ${places} Stellen`),
+    check(text.includes(`Rechenweg für \u2068${radicand}\u2069 auf ${places} Stellen`),
           `the print of ${radicand} at ${places} names its run`);
     check(/Das Rechteck der Schleife \d+/.test(text), `the print of ${radicand} at ${places} names the picture's loop`);
     if (radicand === "0") check(/… \d+ Schleifen …/.test(text), "the print of 0 at 400 counts the loops left out");
@@ -216,6 +216,8 @@ step("links that say what is wrong", async () => {
   for (const [fragment, field, value, part] of [
     ["#radikand=2", "Edit1", "2", "„stellen=…“"],
     ["#radikand=2%&stellen=3", "Edit2", "3", "„radikand=…“ nicht lesbar"],
+    // A line break, which the field would drop, computing the root of 23.
+    ["#radikand=2%0A3&stellen=2", "Edit2", "2", "„radikand=…“ ein Zeilenumbruch"],
   ]) {
     const page = await open(`${site(server)}${fragment}`);
     await until(page, () => document.getElementById("lesson-link-note").textContent !== "", `the note on ${fragment}`);
@@ -225,6 +227,45 @@ step("links that say what is wrong", async () => {
     equal([typed, edit3], [value, ""], `what ${fragment} fills, uncomputed`);
     await page.close();
   }
+  // Bytes that are no UTF-8 come into the field as U+FFFD.
+  const bytes = await open(`${site(server)}#radikand=%FF%FE%C0%AF&stellen=2`);
+  if (await until(bytes, () => document.querySelector("[role=alertdialog]"), "the box of undecodable bytes")) {
+    equal(await bytes.$eval("#Edit1", (e) => e.value), "\uFFFD".repeat(4), "undecodable bytes in the field");
+  }
+  await bytes.close();
+  // A direction override that the link never ends turns neither the box's
+  // words nor the explanation's around: their characters run left to right.
+  const override = await open(`${site(server)}#radikand=%E2%80%AEabc&stellen=2`);
+  if (await until(override, () => document.querySelector("[role=alertdialog]"), "the box of an override")) {
+    const runs = await override.evaluate(() => [["error-text", " ist kein gültiger Gleitkommawert."],
+                                                ["lesson-explanation", ", und das liest der Rechner"]]
+        .map(([id, words]) => {
+          const node = [...document.getElementById(id).childNodes].find((n) => n.textContent.includes(words)) ??
+                       document.getElementById(id).firstChild;
+          const walker = document.createTreeWalker(node.parentNode, NodeFilter.SHOW_TEXT);
+          let text;
+          while ((text = walker.nextNode()) && !text.data.includes(words));
+          if (!text) return [id, "not found"];
+          const start = text.data.indexOf(words);
+          const lefts = [];
+          for (let i = start; i < start + words.length; ++i) {
+            if (words[i - start] === " ") continue;
+            const range = document.createRange();
+            range.setStart(text, i);
+            range.setEnd(text, i + 1);
+            const box = range.getBoundingClientRect();
+            lefts.push([box.top, box.left]);
+          }
+          // Left to right within a line, and lines downwards.
+          const ordered = lefts.every(([top, left], n) => n === 0 || top > lefts[n - 1][0] + 1 ||
+                                                          (Math.abs(top - lefts[n - 1][0]) <= 1 && left > lefts[n - 1][1]));
+          return [id, ordered ? "left to right" : JSON.stringify(lefts.slice(0, 6))];
+        }));
+    equal(runs, [["error-text", "left to right"], ["lesson-explanation", "left to right"]],
+          "the words around an override");
+    equal(await boxText(override), "'\u202Eabc' ist kein gültiger Gleitkommawert.", "the override's box");
+  }
+  await override.close();
   const local = await open(`${pathToFileURL(resolve(singleFile)).href}#radikand=2&stellen=10`);
   await until(local, () => document.getElementById("Edit3").value === "1,4142135624", "the link's example from a file");
   await lessonDrawn(local);

@@ -306,7 +306,9 @@ export const stop = (server) => {
   return new Promise((done) => server.close(done));
 };
 
-export const boxText = (page) => page.$eval("#error-text", (e) => e.textContent);
+// The box's message as read, without the marks that isolate its quoted
+// field text (shown whole by their own test).
+export const boxText = (page) => page.$eval("#error-text", (e) => e.textContent.replace(/[\u2068\u2069]/g, ""));
 
 export const closeBox = async (page) => {
   await key(page, "Enter");

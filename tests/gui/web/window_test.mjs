@@ -4,7 +4,7 @@
 //
 //   node window_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {browserName, layout, scenarios, check, equal, open, value, focused, fill, key, settle,
-        until, copiedFromBox, shows, focusOn, shot, isGone, ends, step, site, server, run} from "./harness.mjs";
+        until, copiedFromBox, boxText, shows, focusOn, shot, isGone, ends, step, site, server, run} from "./harness.mjs";
 
 step("layout", async () => {
   const page = await open(site(server));
@@ -169,7 +169,9 @@ step("errors", async () => {
     buttons: [...document.querySelectorAll("#error button")].map((b) => b.textContent),
     focus: document.activeElement.textContent,
   }));
-  equal(box, {text: "'abc' ist kein gültiger Gleitkommawert.", caption: "heron", inert: true,
+  // The field's text isolated, so that none of its characters reorders the
+  // message.
+  equal(box, {text: "'\u2068abc\u2069' ist kein gültiger Gleitkommawert.", caption: "heron", inert: true,
               buttons: ["OK"], focus: "OK"}, "the error box");
   await shot(page, "error");
   // The window takes no input meanwhile; Enter closes the box.
@@ -185,7 +187,7 @@ step("errors", async () => {
     await fill(page, radicand, places);
     await key(page, "Enter");
     await until(page, () => document.querySelector("[role=alertdialog]"), `the box of ${message}`);
-    equal(await page.$eval("#error-text", (e) => e.textContent), message, "the box's message");
+    equal(await boxText(page), message, "the box's message");
     await key(page, closer);
     await until(page, () => !document.querySelector("[role=alertdialog]"), `${closer} closes the box`);
   }
@@ -197,7 +199,7 @@ step("errors", async () => {
     await fill(page, typed, "2");
     await key(page, "Enter");
     await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a lone surrogate");
-    equal(await page.$eval("#error-text", (e) => e.textContent), `'${quoted}' ist kein gültiger Gleitkommawert.`,
+    equal(await boxText(page), `'${quoted}' ist kein gültiger Gleitkommawert.`,
           `the box of ${JSON.stringify(typed)}`);
     await key(page, "Enter");
     await until(page, () => !document.querySelector("[role=alertdialog]"), "the box closes");
