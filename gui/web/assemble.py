@@ -6,7 +6,8 @@ usage: assemble.py --module heron-module.js
                    --icon heron.svg --font DejaVuSansCondensed.ttf
                    --version V --out DIR
 
-Writes OUT/site/ (the files to put on any web server) and OUT/heron.html
+Writes OUT/site/ (the files to put on any web server, the scripts and the
+WebAssembly named by their content's hash) and OUT/heron.html
 (one self-contained file: the module, the worker, the font and the pictures
 inlined, for file://). Both carry the window's markup (with its pictures,
 as heron-page-markup writes it), its style sheet and the font inline, so
@@ -85,16 +86,40 @@ subsetter.subset(font)
 font_file = io.BytesIO()
 subset.save_font(font, font_file, options)
 
-for name in ("index.html", "worker.js", "manifest.webmanifest"):
+for name in ("index.html", "manifest.webmanifest"):
     shutil.copyfile(os.path.join(args.pages, name), os.path.join(site, name))
+
+
+def hashed(name, content):
+    """`name` with the first 16 hexadecimal digits of its content's SHA-256
+    before its extension: a release's file that no cache and no server can
+    mistake for another release's."""
+    stem, extension = os.path.splitext(name)
+    data = content.encode() if isinstance(content, str) else content
+    return f"{stem}.{hashlib.sha256(data).hexdigest()[:16]}{extension}"
+
+
+# The module and the page's script of one release know each other: the
+# module's script says which release it is, after its code, and the page's
+# script which release it belongs to, before its code; the page starts only
+# where the two agree.
+wasm_bytes = read(os.path.splitext(args.module)[0] + ".wasm", "rb")
+module_source = read(args.module)
+release_id = hashlib.sha256(module_source.encode() + b"\0" + wasm_bytes).hexdigest()[:16]
+module_text = module_source + f'\ncreateHeron.heronRelease = "{release_id}";\n'
 # The page's script: its rooms, each of one job, joined; they share one
 # state object that the binding, last, makes.
-page_text = "".join(read(os.path.join(args.pages, name))
-                    for name in ("page-frame.js", "page-boxes.js", "page-lesson.js", "page-keys.js",
-                                 "page-worker.js", "page.js"))
-write(os.path.join(site, "page.js"), page_text)
-shutil.copyfile(args.module, os.path.join(site, "heron-module.js"))
-shutil.copyfile(os.path.splitext(args.module)[0] + ".wasm", os.path.join(site, "heron-module.wasm"))
+page_text = f'"use strict";\nself.heronPageRelease = "{release_id}";\n' + "".join(
+    read(os.path.join(args.pages, name))
+    for name in ("page-frame.js", "page-boxes.js", "page-lesson.js", "page-keys.js", "page-worker.js",
+                 "page.js"))
+worker_text = read(os.path.join(args.pages, "worker.js"))
+parts = {"wasm": hashed("heron-module.wasm", wasm_bytes),
+         "module": hashed("heron-module.js", module_text),
+         "page": hashed("page.js", page_text)}
+write(os.path.join(site, parts["page"]), page_text)
+write(os.path.join(site, parts["module"]), module_text)
+write(os.path.join(site, parts["wasm"]), wasm_bytes)
 shutil.copyfile(args.icon, os.path.join(site, "heron.svg"))
 shutil.copyfile(os.path.join(source, "LICENSE"), os.path.join(site, "LICENSE.txt"))
 fonts_licence = "/usr/share/doc/fonts-dejavu-core/copyright"
@@ -131,6 +156,12 @@ template = read(os.path.join(args.pages, "heron.html"))
 template = substitute(template, "<!--@BOOT@-->\n", inline_script(boot_text), "heron.html")
 template = substitute(template, "<!--@MARKUP@-->\n", markup, "heron.html")
 site_page = substitute(template, stylesheet, f"<style>\n{styles}</style>\n", "heron.html")
+# The release's own files by their names, and the worker's script, of which
+# (with the module's) the page makes its worker.
+site_page = substitute(site_page, r'<script type="application/json" id="heron-files">[^<]*</script>\n',
+                       f'<script type="application/json" id="heron-files">{json.dumps(parts)}</script>\n'
+                       + inline_script(worker_text, type="text/plain", id="heron-worker"),
+                       "heron.html", pattern=True)
 site_page = substitute(site_page, "script-src 'self'",
                        " ".join([f"script-src 'self' {digest(chr(10) + boot_text)}"] + markup_scripts),
                        "heron.html's policy")
@@ -146,7 +177,8 @@ files = sorted(os.listdir(site))
 release = hashlib.sha256()
 for name in files:
     release.update(name.encode() + b"\0" + read(os.path.join(site, name), "rb"))
-release_data = {"cache": f"heron-{args.version}-{release.hexdigest()[:16]}", "files": ["./"] + files}
+release_data = {"cache": f"heron-{args.version}-{release.hexdigest()[:16]}", "files": ["./"] + files,
+                "page": parts["page"]}
 write(os.path.join(site, "service-worker.js"),
       f"self.heronRelease = {json.dumps(release_data)};\n"
       + read(os.path.join(args.pages, "service-worker.js")))
@@ -159,15 +191,13 @@ page = substitute(page, 'href="heron.svg"', f'href="{data_url(read(args.icon, "r
 page = substitute(page, '<link rel="manifest" href="manifest.webmanifest">\n', "", "heron.html")
 page = substitute(page, r'<script type="application/json" id="heron-files">[^<]*</script>\n', "",
                   "heron.html", pattern=True)
-module_text = read(args.module)
-wasm_text = base64.b64encode(read(os.path.splitext(args.module)[0] + ".wasm", "rb")).decode()
+wasm_text = base64.b64encode(wasm_bytes).decode()
 # The WebAssembly first, compiled while the module's script is read.
 compile_text = "heronCompileInline();\n"
 scripts = (inline_script(wasm_text + "\n", type="text/plain", id="heron-wasm")
            + inline_script(compile_text)
            + inline_script(module_text, id="heron-module")
-           + inline_script(read(os.path.join(args.pages, "worker.js")), type="text/plain",
-                           id="heron-worker")
+           + inline_script(worker_text, type="text/plain", id="heron-worker")
            + inline_script(page_text))
 page = substitute(page, "</body>", scripts + "</body>", "heron.html")
 

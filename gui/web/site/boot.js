@@ -40,19 +40,24 @@
     return compiled;
   };
   // From a server, the page's files (the WebAssembly, the module's script
-  // and the page's) are fetched once the window has been drawn, with its
-  // first field focused, or a tenth of a second after that focus where no
-  // frame comes: until then their fetches and compiles would take the
-  // processors and the page's thread from what brings the window and its
-  // first key. The scripts run in their order, the page's once the page is
-  // there.
+  // and the page's, each named by its content, so that no cache and no
+  // server hands this page another release's) are fetched once the window
+  // has been drawn, with its first field focused, or a tenth of a second
+  // after that focus where no frame comes: until then their fetches and
+  // compiles would take the processors and the page's thread from what
+  // brings the window and its first key. The scripts run in their order,
+  // the page's once the page is there. The module's text is also kept as
+  // text, of which the page makes its workers: every worker of this page
+  // is of its release, whatever the server holds by then.
   let loaded = false;
   const load = () => {
     const files = document.getElementById("heron-files");
     if (loaded || !files) return;
     loaded = true;
-    const {wasm, scripts} = JSON.parse(files.textContent);
+    const {wasm, module, page} = JSON.parse(files.textContent);
+    const scripts = [module, page];
     if (typeof WebAssembly === "object") window.heronModuleCompiled = compile(wasm);
+    window.heronModuleText = fetch(module).then((response) => response.ok ? response.text() : null, () => null);
     for (const src of scripts) {
       const script = document.createElement("script");
       script.src = src;
@@ -134,6 +139,15 @@
   addEventListener("error", (event) => {
     if (event.target instanceof HTMLScriptElement) fail("file", event.target.src);
   }, true);
+  // Whatever else fails before the window works (a script that does not
+  // fit the page, say) says so too, rather than leave a window that does
+  // nothing.
+  addEventListener("error", (event) => {
+    if (event instanceof ErrorEvent && !root.dataset.ready) fail("module", event.message);
+  });
+  addEventListener("unhandledrejection", (event) => {
+    if (!root.dataset.ready) fail("module", String(event.reason?.message ?? event.reason));
+  });
   // A page's script that arrives but is not the page's (a login page, say)
   // does not start it: once it has run, or, in the single file, once the
   // page has loaded.

@@ -5,7 +5,8 @@
 // one that fails, or falls silent during a run for as long as the module
 // says, is ended and the module told how. A cancel ends it and makes
 // another, ready for the next run. Where the browser gives the page none, or
-// its script cannot be loaded, the module computes the short runs itself.
+// the page has no text to make it of, the module computes the short runs
+// itself.
 "use strict";
 const heronWorker = (state) => {
   const {root} = state;
@@ -38,6 +39,7 @@ const heronWorker = (state) => {
   const make = () => {
     let made;
     try {
+      if (!state.workerUrl) throw new Error("no text for a worker");
       made = new Worker(state.workerUrl);
     } catch {
       none = true;

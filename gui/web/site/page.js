@@ -10,13 +10,19 @@
 const loadFailed = (cause, detail) => window.heronLoadFailed?.(cause, detail);
 document.documentElement.dataset.starting = "true";
 (async () => {
-  // The module, its WebAssembly and the worker's script: inlined in the
-  // single file, whose worker is made of their texts, or loaded beside the
-  // page from a server.
-  const moduleText = document.getElementById("heron-module")?.textContent;
+  // The module and its WebAssembly: inlined in the single file, or loaded
+  // beside the page from a server. The worker is made of the module's text
+  // and the worker's script, which the page holds: under the page's own
+  // policy, and of this release for as long as the page lives.
+  const moduleText = document.getElementById("heron-module")?.textContent ??
+                     await window.heronModuleText;
   const workerText = document.getElementById("heron-worker")?.textContent;
   if (typeof WebAssembly !== "object") return loadFailed("webassembly");
   if (typeof window.createHeron !== "function") return loadFailed("file", "heron-module.js");
+  // A module of another release than this script's does not start it.
+  if (window.createHeron.heronRelease !== self.heronPageRelease) {
+    return loadFailed("file", `heron-module.js ${window.createHeron.heronRelease ?? ""}`.trim());
+  }
   const root = document.documentElement;
   // What the page's rooms share, they share here; the binding fills it in
   // once the module is there.
@@ -25,8 +31,8 @@ document.documentElement.dataset.starting = "true";
     // The page compiles the WebAssembly once, and hands the compiled module
     // to its worker too; the compile began as the page arrived (see boot.js).
     compiled: window.heronModuleCompiled,
-    workerUrl: moduleText === undefined ? "worker.js" : URL.createObjectURL(
-        new Blob([moduleText, "\n", workerText], {type: "text/javascript"})),
+    workerUrl: moduleText && workerText ? URL.createObjectURL(
+        new Blob([moduleText, "\n", workerText], {type: "text/javascript"})) : null,
     window: null,        // the module's form, once made
     release: () => {},   // what the keys held, given on
   };

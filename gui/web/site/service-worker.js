@@ -9,7 +9,7 @@
 // writes them as `heronRelease` on the line before this file.
 (() => {
   "use strict";
-  const {cache: CACHE, files: FILES} = self.heronRelease;
+  const {cache: CACHE, files: FILES, page: PAGE} = self.heronRelease;
   // What every page of the release carries, and a captive portal's page or a
   // server's error page does not.
   const MARK = '<meta name="application-name" content="Wurzel nach Heron">';
@@ -56,6 +56,17 @@
                                           .map((name) => caches.delete(name))))
         .then(() => clients.claim()));
   });
+  // What of the network's answers is kept: this release's files, and its
+  // page where it names this release's script. Another release's page (the
+  // next one, while its files are still being put on the server) is shown
+  // but not kept, so that the kept release stays whole.
+  const keeps = async (request, response) => {
+    const path = new URL(request.url).pathname;
+    const name = path.endsWith("/") ? "./" : path.slice(path.lastIndexOf("/") + 1);
+    if (!FILES.includes(name) && !path.endsWith("/")) return false;
+    const page = path.endsWith("/") || path.endsWith(".html");
+    return !page || (await response.clone().text()).includes(PAGE);
+  };
   // From the network where it gives the release's own file, else from the
   // cache: a login page, an error or no network at all leave the kept copy.
   addEventListener("fetch", (event) => {
@@ -72,7 +83,7 @@
       if (!(await ours(event.request, response))) {
         return (await cache.match(event.request, {ignoreSearch: true})) ?? response;
       }
-      cache.put(event.request, response.clone());
+      if (await keeps(event.request, response)) cache.put(event.request, response.clone());
       // Nor does the page keep it in its own memory beyond this load.
       const headers = new Headers(response.headers);
       headers.set("Cache-Control", "no-cache");

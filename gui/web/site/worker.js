@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's worker: the module's own instance (after the module's text, or
-// loaded beside it from the server) computes one run at a time. The page's
+// The page's worker: the module's own instance (made of the module's text
+// and this, which the page holds) computes one run at a time. The page's
 // compiled WebAssembly comes first; every other message is text, which the
 // module reads and answers (core/worker_messages.h). It says when it is
 // ready.
 "use strict";
-if (typeof createHeron === "undefined") importScripts("heron-module.js");
 let receive;
 const heronReady = new Promise((resolve) => { receive = resolve; }).then((compiled) => createHeron({
   instantiateWasm: (imports, done) => {

@@ -201,8 +201,10 @@ step("one page a print", async () => {
     if (process.env.HERON_PRINTS) writeFileSync(join(process.env.HERON_PRINTS, `${radicand}-${places}.pdf`), readFileSync(file));
     const info = spawnSync("pdfinfo", [file], {encoding: "utf8"}).stdout;
     equal(info.match(/^Pages:\s+(\d+)/m)?.[1], "1", `the print of ${radicand} at ${places} places: its pages`);
-    const text = spawnSync("pdftotext", ["-layout", file, "-"], {encoding: "utf8"}).stdout;
-    check(text.includes(`Rechenweg für \u2068${radicand}\u2069 auf ${places} Stellen`),
+    // Read without the marks that isolate the field's text.
+    const text = spawnSync("pdftotext", ["-layout", file, "-"], {encoding: "utf8"}).stdout.replace(/[\u2068\u2069]/g, "");
+    // (pdftotext may leave out the blank after the mark.)
+    check(new RegExp(`Rechenweg für ${radicand} ?auf ${places} Stellen`).test(text),
           `the print of ${radicand} at ${places} names its run`);
     check(/Das Rechteck der Schleife \d+/.test(text), `the print of ${radicand} at ${places} names the picture's loop`);
     if (radicand === "0") check(/… \d+ Schleifen …/.test(text), "the print of 0 at 400 counts the loops left out");
@@ -236,15 +238,15 @@ step("links that say what is wrong", async () => {
   // A direction override that the link never ends turns neither the box's
   // words nor the explanation's around: their characters run left to right.
   const override = await open(`${site(server)}#radikand=%E2%80%AEabc&stellen=2`);
-  if (await until(override, () => document.querySelector("[role=alertdialog]"), "the box of an override")) {
+  if (await until(override, () => document.querySelector("[role=alertdialog]") &&
+                                  document.getElementById("lesson-explanation").textContent.includes("liest der Rechner"),
+                  "the box and the explanation of an override")) {
     const runs = await override.evaluate(() => [["error-text", " ist kein gültiger Gleitkommawert."],
                                                 ["lesson-explanation", ", und das liest der Rechner"]]
         .map(([id, words]) => {
-          const node = [...document.getElementById(id).childNodes].find((n) => n.textContent.includes(words)) ??
-                       document.getElementById(id).firstChild;
-          const walker = document.createTreeWalker(node.parentNode, NodeFilter.SHOW_TEXT);
-          let text;
-          while ((text = walker.nextNode()) && !text.data.includes(words));
+          const walker = document.createTreeWalker(document.getElementById(id), NodeFilter.SHOW_TEXT);
+          let text = walker.nextNode();
+          while (text && !text.data.includes(words)) text = walker.nextNode();
           if (!text) return [id, "not found"];
           const start = text.data.indexOf(words);
           const lefts = [];

@@ -19,6 +19,14 @@ import puppeteer from "puppeteer-core";
 import {launchWebKit} from "./webdriver_page.mjs";
 
 export const [browserName, siteDir, singleFile, shots, nativeCases] = process.argv.slice(2);
+
+// The site's files by their names in the sources: the build names the
+// scripts and the WebAssembly by their content, as the page lists them.
+export const filesOf = (dir) =>
+  JSON.parse(readFileSync(join(dir, "heron.html"), "utf8").match(/id="heron-files">([^<]*)</)[1]);
+const built = siteDir && filesOf(siteDir);
+export const fileOf = (name) =>
+  ({"heron-module.wasm": built.wasm, "heron-module.js": built.module, "page.js": built.page})[name] ?? name;
 if (!nativeCases || !["chromium", "firefox", "webkit"].includes(browserName)) {
   console.log(`usage: node ${basename(process.argv[1])} chromium|firefox|webkit SITE_DIR SINGLE_FILE ` +
               "SCREENSHOT_DIR NATIVE_CASES");
@@ -74,7 +82,8 @@ const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css
 export const serve = (dir = siteDir, {lastModified = false, types: own = {}} = {}) => new Promise((done) => {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const wait = (server.slow?.[path.slice(1)] ?? 0) - Date.now();
+    const slow = Object.entries(server.slow ?? {}).find(([name]) => fileOf(name) === path.slice(1));
+    const wait = (slow?.[1] ?? 0) - Date.now();
     if (wait > 0) {
       setTimeout(() => server.emit("request", request, response), wait);
       return;
@@ -84,7 +93,7 @@ export const serve = (dir = siteDir, {lastModified = false, types: own = {}} = {
       response.end("<!DOCTYPE html><html><body><form>Anmelden im Schulnetz</form></body></html>");
       return;
     }
-    if (server.fault === `404 ${path.slice(1)}`) {
+    if (server.fault?.startsWith("404 ") && fileOf(server.fault.slice(4)) === path.slice(1)) {
       response.writeHead(404, {"Content-Type": "text/html"});
       response.end("<!DOCTYPE html><html><body>Nicht gefunden</body></html>");
       return;
@@ -285,12 +294,18 @@ export const axeOn = async (page) => {
 
 // The site with some of its files changed, on a server of its own: a text
 // in place of each file named (or its bytes, from {bytes}), or no such file
-// for null.
+// for null. The worker's script "worker.js" stands in the page.
+const workerScript = /(<script type="text\/plain" id="heron-worker">\n)([^]*?)(<\/script>\n)/;
 export const variant = async (changes) => {
   const dir = mkdtempSync(join(tmpdir(), "heron-variant-"));
   cpSync(siteDir, dir, {recursive: true});
-  for (const [name, text] of Object.entries(changes)) {
-    if (text === null) rmSync(join(dir, name));
+  for (const [source, text] of Object.entries(changes)) {
+    const name = fileOf(source);
+    if (name === "worker.js") {
+      const page = readFileSync(join(dir, "heron.html"), "utf8");
+      writeFileSync(join(dir, "heron.html"), page.replace(workerScript, (_, open, script, close) =>
+        text === null ? "" : open + text(script) + close));
+    } else if (text === null) rmSync(join(dir, name));
     else if (text.bytes) writeFileSync(join(dir, name), text.bytes(readFileSync(join(dir, name))));
     else writeFileSync(join(dir, name), text(readFileSync(join(dir, name), "utf8")));
   }

@@ -7,7 +7,7 @@ import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writ
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {siteDir, check, equal, serve, browser, open, fill, key, until, shows, step, site, server,
-        variant, stop, run} from "./harness.mjs";
+        variant, stop, fileOf, run} from "./harness.mjs";
 
 // Waits until the page's service worker keeps it and answers for it.
 const keptByItsWorker = (page) =>
@@ -83,9 +83,9 @@ step("update", async () => {
   // Release B: another page, script and service worker, copied with the
   // times of its own build.
   const edit = (name, change) => {
-    const text = readFileSync(join(dir, name), "utf8");
+    const text = readFileSync(join(dir, fileOf(name)), "utf8");
     check(change(text) !== text, `release B's ${name} differs from A's`);
-    writeFileSync(join(dir, name), change(text));
+    writeFileSync(join(dir, fileOf(name)), change(text));
   };
   edit("heron.html", (text) => text.replace('<html lang="de">', '<html lang="de" data-release="B">'));
   edit("page.js", (text) => `${text}\ndocument.documentElement.dataset.script = "B";\n`);
