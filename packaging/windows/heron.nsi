@@ -60,6 +60,9 @@ LangString RemovedAtRestart ${LANG_ENGLISH} "${PRODUCT} will be removed complete
 LangString CannotClose ${LANG_GERMAN} "${PRODUCT} läuft noch und lässt sich nicht beenden; nichts wurde entfernt."
 LangString CannotClose ${LANG_ENGLISH} "${PRODUCT} is still running and cannot be closed; nothing was removed."
 
+LangString PackageInstalled ${LANG_GERMAN} "${PRODUCT} ist hier schon mit dem Windows-Installer-Paket (heron.msi) für alle Benutzer installiert. Entfernen Sie diese Installation zuerst unter $\"Apps$\" oder $\"Programme und Features$\"; starten Sie dann dieses Installationsprogramm erneut. Es wurde nichts geändert."
+LangString PackageInstalled ${LANG_ENGLISH} "${PRODUCT} is already installed here by its Windows Installer package (heron.msi) for all users. Remove that installation first under $\"Apps$\" or $\"Programs and Features$\", then run this installer again. Nothing was changed."
+
 Var AllUsers
 
 ; The language of the Windows user interface: German for every German
@@ -102,8 +105,24 @@ Var AllUsers
   ${EndIf}
 !macroend
 
+; Not beside the Windows Installer package's installation: both would go
+; into one folder or one list, and removing the one would take the other's
+; files. Silent, exit code 2 and nothing changed.
+!macro RefuseBesidePackage
+  SetRegView 64
+  ReadRegStr $0 HKLM "Software\org.example.heron" "Installer"
+  ${If} $0 == "msi"
+    ${IfNot} ${Silent}
+      MessageBox MB_OK|MB_ICONSTOP "$(PackageInstalled)"
+    ${EndIf}
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+!macroend
+
 Function .onInit
   !insertmacro ChooseLanguage
+  !insertmacro RefuseBesidePackage
   !insertmacro ChooseUsers ""
 FunctionEnd
 
