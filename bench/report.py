@@ -5,7 +5,8 @@ usage: report.py OUT
 
 OUT holds, for each processor N that a measurement ran on alone,
 figures.cpuN.json (Google Benchmark's JSON) and startup.cpuN.txt ("heron MS
-KB" and "empty MS KB" lines), and further places.json, box.txt and, where
+KB" and "empty MS KB" lines), and further places.json, box.txt, paste.txt
+("NAME VALUE" lines) and, where
 measured, windows_startup.cpuN.txt, windows_size.txt, web.cpuN.txt and
 web_startup.txt. Each ratio is taken per processor; the best processor's is
 the figure, since a processor that the machine shares with other work slows
@@ -106,6 +107,15 @@ limits = [
     ("never_zero_2147483647_places_us", us("Compute/zero_max"), 1000),
     ("megabyte_radicand_compute_ms", us("Compute/megabyte") / 1000, 1000),
     ("megabyte_radicand_error_box_ms", float(open(f"{out}/box.txt").read()), 1000),
+]
+# Ten megabytes pasted into the Qt window's field, computed and refused:
+# the time to the box, the memory at the peak and what stays after the box.
+paste = dict(line.split() for line in open(f"{out}/paste.txt"))
+limits += [
+    ("ten_megabyte_paste_to_box_ms", float(paste["paste_to_box_ms"]), 2000),
+    ("ten_megabyte_paste_peak_mb", float(paste["paste_peak_mb"]), 300),
+    ("ten_megabyte_paste_kept_after_box_mb",
+     float(paste["paste_after_mb"]) - float(paste["paste_start_mb"]), 50),
 ]
 best_loop = min(f["BM_HeronLoop"]["ns_per_loop"] for f in figures_by_cpu.values())
 wandering_s = best_loop * 2147483647 * 1e-9

@@ -6,10 +6,7 @@
 namespace heron {
 namespace {
 
-constexpr std::size_t kShownHead = 300;
-constexpr std::size_t kShownTail = 60;
 constexpr std::size_t kLineLength = 80;
-constexpr std::string_view kEllipsis = " \u2026 ";
 constexpr std::string_view kBreakOpportunity = "\u200B";
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace heron {
 // empty or its last byte is not above "." (a period, a blank, a closing
 // parenthesis, an apostrophe, a comma, ...).
 std::string ErrorBoxText(std::string_view message);
+
+// What of a long text shows: its first and last characters around the
+// ellipsis.
+inline constexpr std::size_t kShownHead = 300;
+inline constexpr std::size_t kShownTail = 60;
+inline constexpr std::string_view kEllipsis = " \u2026 ";
 
 // What a box can lay out at once: a text of more than 360 characters keeps
 // its first 300 and last 60 around " … ", and a run of 80 characters without

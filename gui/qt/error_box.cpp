@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "gui/qt/dialog.h"
 #include "gui/qt/keys.h"
+#include "platform/freed_memory.h"
 
 namespace heron {
 namespace {
@@ -48,6 +50,9 @@ void ShowErrorBox(QWidget* owner, const QString& title, const ErrorBox& error) {
   const auto ok = [&box] { box.button(QMessageBox::Ok)->click(); };
   const BoxKeys keys(box, KeyPlace::kErrorBox, ok, ok);
   box.exec();
+  // A long text's box took much memory for a moment: back to the system,
+  // once the command that showed it has let go of its texts too.
+  QTimer::singleShot(0, [] { ReturnFreedMemory(); });
   // Give the input back to the window that had it, with or without a
   // window manager to do so.
   if (owner != nullptr) owner->activateWindow();

@@ -19,6 +19,7 @@
 #include "core/texts.h"
 #include "gui/qt/dialog.h"
 #include "gui/qt/error_box.h"
+#include "gui/qt/field_edit.h"
 #include "gui/qt/glyphs.h"
 #include "gui/qt/keys.h"
 #include "platform/user_number_format.h"
@@ -150,7 +151,7 @@ TForm1::TForm1(QString title, QWidget* parent)
         break;
       }
       case design::Kind::kEdit: {
-        auto* field = new QLineEdit(client);
+        auto* field = new FieldEdit(client);
         field->setFont(label_font);
         field->setGeometry(bounds);
         field->setAccessibleName(ToQString(row.accessible_name));
@@ -227,8 +228,8 @@ void TForm1::placeOnScreen() {
   move(design::kPosition.x, design::kPosition.y);  // places the outer top-left corner
 }
 
-QLineEdit* TForm1::edit(Field field) const {
-  return static_cast<QLineEdit*>(control(design::ControlOf(field)));
+FieldEdit* TForm1::edit(Field field) const {
+  return static_cast<FieldEdit*>(control(design::ControlOf(field)));
 }
 
 QPushButton* TForm1::button(design::Button button) const {
@@ -251,9 +252,11 @@ void TForm1::BitBtn1Click() { form_.press(design::Button::BitBtn1); }
 void TForm1::BitBtn2Click() { form_.press(design::Button::BitBtn2); }
 void TForm1::BitBtn3Click() { form_.press(design::Button::BitBtn3); }
 
-std::string TForm1::text(Field field) const { return edit(field)->text().toStdString(); }
+std::string TForm1::text(Field field) const { return edit(field)->wholeText().toStdString(); }
 
-void TForm1::setText(Field field, std::string_view text) { edit(field)->setText(ToQString(text)); }
+void TForm1::setText(Field field, std::string_view text) {
+  edit(field)->setWholeText(ToQString(text));
+}
 
 void TForm1::requestClose() { close(); }
 

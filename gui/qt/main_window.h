@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace heron {
 
+class FieldEdit;
+
 // The one window: a German sentence of labels and four fields above the
 // buttons "Berechnen", "Löschen" and "Ende", built from the design. It draws
 // and binds its form, which holds every rule; errors that leave a command
@@ -72,7 +74,7 @@ class TForm1 : public QScrollArea, public FormView {
 
  private:
   QWidget* control(design::Control control) const { return controls_[design::IndexOf(control)]; }
-  QLineEdit* edit(Field field) const;
+  FieldEdit* edit(Field field) const;
   QPushButton* button(design::Button button) const;
   std::optional<design::Control> controlOf(QObject* object) const;
   std::optional<design::Button> buttonOf(QObject* object) const;

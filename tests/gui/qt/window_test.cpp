@@ -537,6 +537,68 @@ class WindowTest : public QObject {
     QVERIFY(copied == "'" + nul + "' ist kein gültiger Gleitkommawert.");
   }
 
+  // A paste longer than the field lays out is held whole and shown
+  // shortened: the compute quotes it whole, Ctrl+C copies it whole, and an
+  // edit leaves the field with what it shows.
+  void aLongPasteIsHeldWholeAndShownShortened() {
+    closeBoxesAutomatically();
+    fill("2", "2");
+    const QString big = QString((1 << 20) + 100, QChar('7')) + QStringLiteral("x");
+    const QString refused = QStringLiteral("' ist kein gültiger Gleitkommawert.");
+    QGuiApplication::clipboard()->setText(big);
+    form->Edit1->setFocus();
+    form->Edit1->selectAll();
+    press(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(form->Edit1->text().size() < 400,
+             qPrintable(QString::number(form->Edit1->text().size())));
+    QVERIFY(form->Edit1->text().startsWith(QStringLiteral("777")));
+    QVERIFY(form->Edit1->text().endsWith(QString::fromUtf8("7 \u2026 ") + QString(59, QChar('7')) +
+                                         "x"));
+    press(form->Edit1, Qt::Key_Return);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.last() == "'" + big + refused);
+    QGuiApplication::clipboard()->clear();
+    form->Edit1->selectAll();
+    press(form->Edit1, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text() == big);
+    // Pasted again at the end, after the shown "x": the whole text grows.
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    form->Edit1->end(false);
+    press(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    press(form->Edit1, Qt::Key_Return);
+    QVERIFY(shown.last() == "'" + big + "9" + refused);
+    // Typed: the field holds what it shows.
+    form->Edit1->end(false);
+    press(form->Edit1, Qt::Key_Backspace);
+    const QString edited = form->Edit1->text();
+    QVERIFY(edited.size() < 400);
+    press(form->Edit1, Qt::Key_Return);
+    QVERIFY(shown.last() == "'" + edited + refused);
+    // The context menu's paste is the field's own.
+    QGuiApplication::clipboard()->setText(big);
+    QString chosen;
+    QTimer::singleShot(100, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : menu->actions()) {
+          if (action->text().remove('&').startsWith(QStringLiteral("Einfügen"))) {
+            chosen = action->text();
+            action->trigger();
+          }
+        }
+        menu->close();
+      }
+    });
+    form->Edit1->clear();
+    QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                 form->Edit1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->Edit1, &menu_event);
+    QVERIFY2(!chosen.isEmpty(), "no paste in the field's menu");
+    QVERIFY(form->Edit1->text().size() < 400);
+    press(form->Edit1, Qt::Key_Return);
+    QVERIFY2(shown.last() == "'" + big + refused,
+             qPrintable(QString::number(shown.last().size()) + shown.last().right(80)));
+  }
+
   void qtsOwnTextsAreGerman() {
     std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
     QStringList entries;
