@@ -234,6 +234,7 @@ std::wstring ClipboardText() {
 // What an error box showed besides its text.
 struct BoxSeen {
   std::wstring caption;
+  std::wstring shown;  // as shown, the quoted field text isolated
   HWND owner = nullptr;
   RECT frame{};
   bool main_enabled = true;
@@ -254,6 +255,9 @@ std::wstring TakeErrorBox(Program& program, BoxSeen* seen = nullptr,
     seen->main_enabled = IsWindowEnabled(program.main()) != FALSE;
   }
   std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
+  if (seen != nullptr) seen->shown = text;
+  // The message as read, without the marks that isolate its quoted text.
+  std::erase_if(text, [](wchar_t c) { return c == L'\u2068' || c == L'\u2069'; });
   // One button only, OK; posted, since the box holds its own loop.
   CHECK(GetDlgItem(box, IDOK) != nullptr);
   CHECK(GetDlgItem(box, IDCANCEL) == nullptr && GetDlgItem(box, IDNO) == nullptr);
@@ -460,6 +464,9 @@ void TestErrors(Program& p) {
   BoxSeen seen;
   CHECK_TEXT(TakeErrorBox(p, &seen), L"'abc' ist kein gültiger Gleitkommawert.");
   CHECK_TEXT(seen.caption, L"heron");
+  // The field's text isolated, so that none of its characters reorders the
+  // message.
+  CHECK_TEXT(seen.shown, L"'\u2068abc\u2069' ist kein gültiger Gleitkommawert.");
   // Owned by the application window, with the main window taking no input.
   CHECK(seen.owner == p.application());
   CHECK(!seen.main_enabled);
