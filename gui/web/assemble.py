@@ -171,6 +171,17 @@ site_page = substitute(site_page, "img-src 'self'", "img-src 'self' data:", "her
 site_page = substitute(site_page, "font-src 'self'", "font-src data:", "heron.html's policy")
 write(os.path.join(site, "heron.html"), site_page)
 
+# The pages beside the window, their style inline and allowed by its hash:
+# in the site and beside the single file.
+info_style = read(os.path.join(args.pages, "info.css"))
+for name in ("barrierefreiheit.html", "datenschutz.html"):
+    info = substitute(read(os.path.join(args.pages, name)), '<link rel="stylesheet" href="info.css">\n',
+                      f"<style>\n{info_style}</style>\n", name)
+    info = substitute(info, "style-src 'self'", f"style-src {digest(chr(10) + info_style)}", name)
+    write(os.path.join(site, name), info)
+    write(os.path.join(args.out, name), info)
+
+
 # The service worker keeps every file of the site, under a name that changes
 # with them: written as data before its script.
 files = sorted(os.listdir(site))

@@ -2,7 +2,8 @@
 ; The Windows installer. By default for the current user, without
 ; administrator rights, into %LOCALAPPDATA%\Programs\Heron; with /AllUsers
 ; for every user of the PC, into Program Files\Heron, asking for
-; administrator rights then. Either way with a Start menu entry, an entry in
+; administrator rights then. Either way with a Start menu entry, one for the
+; page with its Rechenweg (heron.html, in the user's browser), an entry in
 ; the list of installed programs and an uninstaller; /S installs and
 ; uninstalls without questions. It speaks German on a German Windows and
 ; English elsewhere. makensis -DVERSION=... -DBIN=... -DLICENSE=... -DICON=...
@@ -21,6 +22,7 @@ SetDateSave off
 !include "WinMessages.nsh"
 
 !define PRODUCT "Wurzel nach Heron"
+!define LESSON "Rechenweg (im Browser)"
 !define PUBLISHER "Heron Maintainers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.heron"
 !define WINDOW_CLASS "HeronForm"
@@ -135,8 +137,14 @@ Section "Heron"
   SetOutPath "$INSTDIR"
   File "/oname=heron.exe" "${BIN}/heron.exe"
   File "/oname=LICENSE.txt" "${LICENSE}"
+  ; The page with its Rechenweg, which opens in the user's browser, and the
+  ; papers it links to.
+  File "/oname=heron.html" "${BIN}/heron.html"
+  File "/oname=barrierefreiheit.html" "${BIN}/barrierefreiheit.html"
+  File "/oname=datenschutz.html" "${BIN}/datenschutz.html"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\heron.exe" "" "$INSTDIR\heron.exe" 0
+  CreateShortCut "$SMPROGRAMS\${LESSON}.lnk" "$INSTDIR\heron.html"
 
   ${If} $AllUsers = 1
     StrCpy $0 " /AllUsers"
@@ -195,8 +203,12 @@ FunctionEnd
 Section "Uninstall"
   Call un.RemoveProgram
   Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\heron.html"
+  Delete "$INSTDIR\barrierefreiheit.html"
+  Delete "$INSTDIR\datenschutz.html"
   Delete "$INSTDIR\uninstall.exe"
   RMDir /REBOOTOK "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${LESSON}.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

@@ -49,7 +49,19 @@ const heronLesson = (state) => {
     lessonPanel.style.top = px(at.top);
     lessonPanel.classList.toggle("below", !at.beside);
     lessonPanel.classList.toggle("stacked", at.stacked);
+    placeFoot();
   };
+  // The page's foot, with its links to the statement of accessibility and
+  // the privacy page, below the window and the panel, wherever they stand.
+  const pageFoot = byId("page-foot");
+  const placeFoot = () => {
+    if (!pageFoot) return;
+    const [windowBox, panelBox] = [form, lessonPanel].map((shown) => shown.getBoundingClientRect());
+    pageFoot.classList.add("placed");
+    pageFoot.style.left = px(Math.min(windowBox.left, panelBox.left) + scrollX);
+    pageFoot.style.top = px(Math.max(windowBox.bottom, panelBox.bottom) + scrollY + 12);
+  };
+  new ResizeObserver(() => placeFoot()).observe(lessonPanel);
   // A sentence whose numbers never break across lines.
   const sentence = (target, text) => {
     target.replaceChildren(...text.split(/(\S*\d\S*)/).map((part, n) =>

@@ -170,8 +170,10 @@ document.documentElement.dataset.starting = "true";
     // Where it cannot keep the release (a server that does not give its
     // files, no room for them), the page works on and says so, once.
     let said = false;
+    // In another site's frame (a learning platform's), offline use is that
+    // site's matter, and the page says nothing of it.
     const sayNoOffline = () => {
-      if (said || navigator.serviceWorker.controller) return;
+      if (said || navigator.serviceWorker.controller || window.top !== window) return;
       said = true;
       document.querySelector("main").append(element("p", {id: "no-offline", role: "status",
                                                          text: words.noOffline}));

@@ -146,7 +146,7 @@ export const launch = (language) => browserName === "webkit" ? launchWebKit(lang
 export const browser = await launch("de-DE");
 // What the driver can do besides driving keys, pointer and scripts.
 export const can = browser.can ?? {deviceScaleFactor: true, touch: true, forcedColors: browserName === "chromium",
-                            scriptBeforePage: true, languageChange: true, requests: true,
+                            scriptBeforePage: true, languageChange: true, requests: true, frames: true,
                             pdf: browserName === "chromium"};
 
 // Every request any page makes to another origin than its own; the page

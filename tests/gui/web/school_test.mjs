@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a school publishes beside the page, and the page as a learning
+// platform shows it: the statement of accessibility and the privacy page,
+// linked from the page and from index.html, with no finding of axe-core;
+// and the page in a frame of another origin, computing, taking keys and
+// showing its Rechenweg.
+//
+//   node school_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
+import {existsSync} from "node:fs";
+import {dirname, join} from "node:path";
+import {browser, singleFile, check, equal, serve, open, until, settle, step, site, server, axeOn, stop,
+        run} from "./harness.mjs";
+
+const papers = {
+  "barrierefreiheit.html": ["Erklärung zur Barrierefreiheit", "WCAG", "2.1", "BITV 2.0", "Stand der Vereinbarkeit",
+                            "Nicht barrierefreie Inhalte", "Erstellung dieser Erklärung", "Barrieren melden",
+                            "Durchsetzungsverfahren", "524"],
+  "datenschutz.html": ["Datenschutz", "Verantwortlich", "Service Worker", "keine Cookies", "Zugriffsprotokollen",
+                       "Ihre Rechte"],
+};
+
+step("the papers beside the page", async () => {
+  const page = await open(site(server));
+  const linked = await page.evaluate(() => [...document.querySelectorAll("#page-foot a")]
+    .map((a) => [a.getAttribute("href"), a.textContent]));
+  equal(linked, [["barrierefreiheit.html", "Erklärung zur Barrierefreiheit"], ["datenschutz.html", "Datenschutz"]],
+        "the page's foot");
+  // Below the window and the panel, overlapping neither.
+  const overlaps = await page.evaluate(() => {
+    const foot = document.getElementById("page-foot").getBoundingClientRect();
+    return ["Form1", "rechenweg"].filter((id) => {
+      const other = document.getElementById(id).getBoundingClientRect();
+      return foot.top < other.bottom && other.top < foot.bottom && foot.left < other.right && other.left < foot.right;
+    });
+  });
+  equal(overlaps, [], "what the foot overlaps");
+  await page.goto(site(server).replace("heron.html", "index.html"), {waitUntil: "domcontentloaded"});
+  await until(page, () => document.documentElement.dataset.ready || document.querySelector("a[href='datenschutz.html']"),
+              "index.html or the page it leads to");
+  for (const [name, parts] of Object.entries(papers)) {
+    const url = site(server).replace("heron.html", name);
+    equal((await fetch(url)).status, 200, `${name} on the server`);
+    const paper = await browser.newPage();
+    await paper.goto(url);
+    const text = await paper.evaluate(() => document.body.innerText);
+    for (const part of parts) check(text.includes(part), `${name} says "${part}"`);
+    // Its style, inline, is what its policy allows.
+    equal(await paper.evaluate(() => getComputedStyle(document.querySelector("main")).backgroundColor),
+          "rgb(255, 255, 255)", `${name} in the page's style`);
+    equal(await paper.evaluate(() => document.querySelectorAll(".fill").length > 0), true,
+          `${name} marks what the school fills in`);
+    equal(await axeOn(paper), [], `axe-core on ${name}`);
+    await paper.close();
+    check(existsSync(join(dirname(singleFile), name)), `${name} beside the single file`);
+  }
+  const index = await (await fetch(site(server).replace("heron.html", "index.html"))).text();
+  for (const name of Object.keys(papers)) check(index.includes(`href="${name}"`), `index.html links ${name}`);
+  await page.close();
+});
+
+// A learning platform's page, of another origin, that shows the page in a
+// frame, with a link's example or without.
+const framed = async (outer, url) => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1600, height: 1000});
+  page.on("pageerror", (error) => check(false, `the framed page raised: ${error.message}`));
+  await page.evaluateOnNewDocument?.(() => {
+    Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => "de-DE"});
+  });
+  await page.goto(site(outer).replace("heron.html", "LICENSE.txt"));
+  await page.evaluate((src) => {
+    const frame = document.createElement("iframe");
+    frame.title = "Wurzel nach Heron";
+    frame.style = "width: 1500px; height: 900px; border: 0";
+    frame.src = src;
+    document.body.replaceChildren(frame);
+  }, url);
+  await settle(300);
+  const frame = page.frames().find((f) => f !== page.mainFrame());
+  await frame.waitForSelector("html[data-ready]", {timeout: 20000});
+  return {page, frame};
+};
+
+step("the page in a frame of another origin", async () => {
+  const outer = await serve();
+  const {page, frame} = await framed(outer, site(server));
+  await frame.focus("#Edit1");
+  for (const [id, text] of [["Edit1", "2"], ["Edit2", "10"]]) {
+    await frame.focus(`#${id}`);
+    await frame.$eval(`#${id}`, (e) => e.select());
+    await page.keyboard.type(text);
+  }
+  await page.keyboard.press("Enter");
+  await until(frame, () => document.getElementById("Edit3").value === "1,4142135624", "2 at 10 places in the frame");
+  await until(frame, () => document.querySelectorAll("#rechenweg tbody tr").length === 5, "its Rechenweg in the frame");
+  // Tab goes on from field to field; Escape clears.
+  await frame.focus("#Edit1");
+  await page.keyboard.press("Tab");
+  equal(await frame.evaluate(() => document.activeElement.id), "Edit2", "Tab in the frame");
+  await page.keyboard.press("Escape");
+  await until(frame, () => document.getElementById("Edit3").value === "", "Escape in the frame");
+  // Nothing alarming without a service worker, or with one.
+  await settle(1500);
+  equal(await frame.evaluate(() => document.getElementById("no-offline")), null, "no word of offline use in a frame");
+  await page.close();
+
+  // A link's example, framed.
+  const linked = await framed(outer, `${site(server)}#radikand=2&stellen=10`);
+  await until(linked.frame, () => document.getElementById("Edit3").value === "1,4142135624", "a link's example in a frame");
+  await linked.page.close();
+  await stop(outer);
+}, ["frames"]);
+
+await run();
