@@ -45,12 +45,15 @@ display_packages=(xvfb xauth xdotool imagemagick x11-utils)
 windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine googletest)
 
-# The page in WebAssembly and the browsers that test it (WebKitGTK through
-# its WebDriver, in an X server of its own); Debian's python subsets the
-# font; googletest brings the sources its suites are built from, g++ the
-# native case runner they are compared with.
-web_packages=(cmake make g++ emscripten googletest ca-certificates chromium firefox-esr webkit2gtk-driver
-  xvfb xauth python3-fonttools python3-brotli fonts-dejavu-core fonts-dejavu-extra poppler-utils)
+# The page in WebAssembly: Debian's python subsets the font, which the
+# DejaVu packages bring.
+page_packages=(cmake make emscripten googletest python3-fonttools python3-brotli fonts-dejavu-core
+  fonts-dejavu-extra)
+# The page and the browsers that test it (WebKitGTK through its WebDriver,
+# in an X server of its own); googletest brings the sources its suites are
+# built from, g++ the native case runner they are compared with.
+web_packages=("${page_packages[@]}" g++ ca-certificates chromium firefox-esr webkit2gtk-driver xvfb xauth
+  poppler-utils)
 
 # node and npm: Debian's, unless this machine has its own already.
 ensure_node() {
