@@ -341,24 +341,32 @@ std::string ExplainBeyondDoubles(std::string_view separator, std::string_view la
                         sep + "8E308, genau " + std::string(largest) + ".";
 }
 
+namespace {
+
+// The button that computes, as the link's notes name it.
+std::string ComputeButton() {
+  return Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption));
+}
+
+}  // namespace
+
 std::string LinkWithout(std::string_view name) {
   return "Dem Link fehlt „" + std::string(name) +
-         "=…“. Eingetragen ist, was er nennt; gerechnet wird erst mit " +
-         Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption)) + ".";
+         "=…“. Eingetragen ist, was er nennt; gerechnet wird erst mit " + ComputeButton() + ".";
 }
 
 std::string LinkUnreadable(std::string_view name) {
   return "Im Link ist „" + std::string(name) +
          "=…“ nicht lesbar: Nach jedem „%“ müssen zwei Hexadezimalziffern stehen, etwa %2C für "
          "ein Komma. Eingetragen ist, was sich lesen lässt; gerechnet wird erst mit " +
-         Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption)) + ".";
+         ComputeButton() + ".";
 }
 
 std::string LinkWithControl(std::string_view name) {
   return "Im Link steht in „" + std::string(name) +
          "=…“ ein Zeilenumbruch oder ein anderes Steuerzeichen, das kein Feld aufnimmt; "
          "eingetragen ist dieser Teil deshalb nicht. Gerechnet wird erst mit " +
-         Quoted(WithoutMnemonic(design::DesignOf(design::kDefaultButton).caption)) + ".";
+         ComputeButton() + ".";
 }
 
 std::string UsageText() {

@@ -39,9 +39,11 @@ const heronWorker = (state) => {
   const make = () => {
     let made;
     try {
-      if (!state.workerUrl) throw new Error("no text for a worker");
-      made = new Worker(state.workerUrl);
+      made = state.workerUrl && new Worker(state.workerUrl);
     } catch {
+      made = null;
+    }
+    if (!made) {
       none = true;
       return;
     }

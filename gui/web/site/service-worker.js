@@ -56,16 +56,17 @@
                                           .map((name) => caches.delete(name))))
         .then(() => clients.claim()));
   });
-  // What of the network's answers is kept: this release's files, and its
-  // page where it names this release's script. Another release's page (the
-  // next one, while its files are still being put on the server) is shown
-  // but not kept, so that the kept release stays whole.
+  // What of the network's answers is kept: this release's files, the page
+  // that lists a release's parts only where it lists this release's.
+  // Another release's page (the next one, while its files are still being
+  // put on the server) is shown but not kept, so that the kept release
+  // stays whole.
   const keeps = async (request, response) => {
     const path = new URL(request.url).pathname;
-    const name = path.endsWith("/") ? "./" : path.slice(path.lastIndexOf("/") + 1);
-    if (!FILES.includes(name) && !path.endsWith("/")) return false;
-    const page = path.endsWith("/") || path.endsWith(".html");
-    return !page || (await response.clone().text()).includes(PAGE);
+    if (!FILES.includes(path.endsWith("/") ? "./" : path.slice(path.lastIndexOf("/") + 1))) return false;
+    if (!(response.headers.get("Content-Type") ?? "").includes("text/html")) return true;
+    const text = await response.clone().text();
+    return !text.includes('id="heron-files"') || text.includes(PAGE);
   };
   // From the network where it gives the release's own file, else from the
   // cache: a login page, an error or no network at all leave the kept copy.

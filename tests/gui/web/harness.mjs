@@ -154,18 +154,20 @@ export const can = browser.can ?? {deviceScaleFactor: true, touch: true, forcedC
 export const offsite = new Set();
 const ownOrigin = (url) => /^(data|blob|file):/.test(url) || new URL(url).hostname === "127.0.0.1";
 
-// A page with the window up; its language is German until a test says
-// otherwise. It notes what its Content-Security-Policy refused.
-export const open = async (url, {missing = false} = {}) => {
+// A new tab whose pages speak German until a test says otherwise, noting
+// what their Content-Security-Policy refused and every request to another
+// origin; what a page raises fails the test (as it does for the pages it
+// frames, where `raised` names them so).
+export const newPage = async ({missing = false, width = 1024, height = 768, raised = "the page"} = {}) => {
   const page = await browser.newPage();
   page.on("pageerror", (error) => {
     // Firefox reports a missing worker's script as the page's error.
-    if (!(missing && /Loading Worker from/.test(error.message))) check(false, `the page raised: ${error.message}`);
+    if (!(missing && /Loading Worker from/.test(error.message))) check(false, `${raised} raised: ${error.message}`);
   });
   page.on("request", (request) => {
     if (!ownOrigin(request.url())) offsite.add(request.url().slice(0, 100));
   });
-  await page.setViewport({width: 1024, height: 768});
+  await page.setViewport({width, height});
   await page.evaluateOnNewDocument(() => {
     Object.defineProperty(Navigator.prototype, "language",
                           {configurable: true, get: () => window.heronLanguage ?? "de-DE"});
@@ -173,6 +175,11 @@ export const open = async (url, {missing = false} = {}) => {
     addEventListener("securitypolicyviolation",
                      (event) => window.heronRefused.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
+  return page;
+};
+// Such a page with the window up.
+export const open = async (url, {missing = false} = {}) => {
+  const page = await newPage({missing});
   await page.goto(url);
   await page.waitForSelector("html[data-ready]", {timeout: 20000});
   return page;

@@ -11,7 +11,7 @@ import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writ
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
-import {siteDir, browser, can, check, equal, serve, open, fill, key, until, shows, step, site, stop, filesOf, settle,
+import {siteDir, browser, can, check, equal, serve, open, newPage, fill, key, until, shows, step, site, stop, filesOf, settle,
         run} from "./harness.mjs";
 
 const source = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
@@ -160,11 +160,7 @@ step("a half upload", async () => {
 
 // A page that may not start: opened without waiting for its window.
 const browserPage = async (url) => {
-  const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 768});
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => "de-DE"});
-  });
+  const page = await newPage();
   await page.goto(url);
   return page;
 };
@@ -177,6 +173,7 @@ step("the worker under the page's policy", async () => {
   let requests = 0;
   other.on("request", () => { requests += 1; });
   const own = await serve();
+  // (A page of its own: the refusals it provokes are the point, not faults.)
   const page = await browser.newPage();
   // Which workers the page makes, where the driver can look before the
   // page's scripts.

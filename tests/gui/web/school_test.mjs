@@ -8,7 +8,7 @@
 //   node school_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {existsSync} from "node:fs";
 import {dirname, join} from "node:path";
-import {browser, singleFile, check, equal, serve, open, until, settle, step, site, server, axeOn, stop,
+import {singleFile, check, equal, serve, open, newPage, until, settle, step, site, server, axeOn, stop,
         run} from "./harness.mjs";
 
 const papers = {
@@ -40,7 +40,7 @@ step("the papers beside the page", async () => {
   for (const [name, parts] of Object.entries(papers)) {
     const url = site(server).replace("heron.html", name);
     equal((await fetch(url)).status, 200, `${name} on the server`);
-    const paper = await browser.newPage();
+    const paper = await newPage();
     await paper.goto(url);
     const text = await paper.evaluate(() => document.body.innerText);
     for (const part of parts) check(text.includes(part), `${name} says "${part}"`);
@@ -61,12 +61,7 @@ step("the papers beside the page", async () => {
 // A learning platform's page, of another origin, that shows the page in a
 // frame, with a link's example or without.
 const framed = async (outer, url) => {
-  const page = await browser.newPage();
-  await page.setViewport({width: 1600, height: 1000});
-  page.on("pageerror", (error) => check(false, `the framed page raised: ${error.message}`));
-  await page.evaluateOnNewDocument?.(() => {
-    Object.defineProperty(Navigator.prototype, "language", {configurable: true, get: () => "de-DE"});
-  });
+  const page = await newPage({width: 1600, height: 1000, raised: "the framed page"});
   await page.goto(site(outer).replace("heron.html", "LICENSE.txt"));
   await page.evaluate((src) => {
     const frame = document.createElement("iframe");
