@@ -171,13 +171,16 @@ site_page = substitute(site_page, "img-src 'self'", "img-src 'self' data:", "her
 site_page = substitute(site_page, "font-src 'self'", "font-src data:", "heron.html's policy")
 write(os.path.join(site, "heron.html"), site_page)
 
-# The pages beside the window, their style inline and allowed by its hash:
-# in the site and beside the single file.
+# The pages beside the window, their style inline and allowed by its hash,
+# and their icon inline: in the site and beside the single file.
 info_style = read(os.path.join(args.pages, "info.css"))
 for name in ("barrierefreiheit.html", "datenschutz.html"):
     info = substitute(read(os.path.join(args.pages, name)), '<link rel="stylesheet" href="info.css">\n',
                       f"<style>\n{info_style}</style>\n", name)
     info = substitute(info, "style-src 'self'", f"style-src {digest(chr(10) + info_style)}", name)
+    # The icon too, since beside the single file there is none.
+    info = substitute(info, 'href="heron.svg"', f'href="{data_url(read(args.icon, "rb"), "image/svg+xml")}"', name)
+    info = substitute(info, "img-src 'self'", "img-src data:", name)
     write(os.path.join(site, name), info)
     write(os.path.join(args.out, name), info)
 
