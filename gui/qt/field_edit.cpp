@@ -21,10 +21,19 @@ namespace {
 constexpr auto kHead = static_cast<qsizetype>(kShownHead);
 constexpr auto kTail = static_cast<qsizetype>(kShownTail);
 
+// How much of a long text's start and end shows, in UTF-16 units: whole
+// characters, a surrogate pair never cut.
+qsizetype HeadOf(const QString& text) {
+  return text.at(kHead - 1).isHighSurrogate() ? kHead + 1 : kHead;
+}
+qsizetype TailOf(const QString& text) {
+  return text.at(text.size() - kTail).isLowSurrogate() ? kTail + 1 : kTail;
+}
+
 QString Shortened(const QString& text) {
-  return text.left(kHead) +
+  return text.left(HeadOf(text)) +
          QString::fromUtf8(kEllipsis.data(), static_cast<qsizetype>(kEllipsis.size())) +
-         text.right(kTail);
+         text.right(TailOf(text));
 }
 
 }  // namespace
@@ -49,9 +58,10 @@ void FieldEdit::setWholeText(const QString& text) {
 }
 
 qsizetype FieldEdit::wholePosition(qsizetype shown) const {
-  if (!shortened() || shown <= kHead) return shown;
+  const qsizetype head = shortened() ? HeadOf(whole_) : 0;
+  if (!shortened() || shown <= head) return shown;
   const qsizetype from_end = text().size() - shown;
-  return from_end <= kTail ? whole_.size() - from_end : kHead;
+  return from_end <= TailOf(whole_) ? whole_.size() - from_end : head;
 }
 
 bool FieldEdit::insertLong(const QString& inserted) {

@@ -19,10 +19,12 @@
 #include <string>
 
 #include "core/run.h"
+#include "gui/qt/field_edit.h"
 #include "gui/qt/main_window.h"
 #include "gui/qt/translations.h"
 #include "tests/gui/window_data.h"
 
+using heron::FieldEdit;
 using heron::TForm1;
 using heron::window_data::KeyScenario;
 using heron::window_data::Placed;
@@ -597,6 +599,18 @@ class WindowTest : public QObject {
     press(form->Edit1, Qt::Key_Return);
     QVERIFY2(shown.last() == "'" + big + refused,
              qPrintable(QString::number(shown.last().size()) + shown.last().right(80)));
+  }
+
+  // A long text of characters beyond the BMP shows whole characters only.
+  void aLongTextShownShortenedCutsNoCharacter() {
+    QString emoji;
+    for (int i = 0; i < (1 << 19) + 1; ++i) emoji += QString::fromUtf8("\U0001F600");
+    emoji += QStringLiteral("x");
+    static_cast<FieldEdit*>(form->Edit1)->setWholeText(emoji);
+    const QString shown = form->Edit1->text();
+    QVERIFY(shown.size() < 400);
+    QVERIFY(shown.isValidUtf16());
+    QVERIFY(static_cast<FieldEdit*>(form->Edit1)->wholeText() == emoji);
   }
 
   void qtsOwnTextsAreGerman() {
