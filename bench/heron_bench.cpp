@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/commands.h"
-#include "core/conversions.h"
-#include "core/errors.h"
+#include "core/run/commands.h"
+#include "core/numbers/conversions.h"
+#include "core/texts/errors.h"
 #include "math/heron.h"
 #if HERON_HAVE_X87
 #include "tests/reference/extended_ops.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/number_format.h"
+#include "core/numbers/number_format.h"
 
 namespace heron {
 

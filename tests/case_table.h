@@ -2,7 +2,7 @@
 #pragma once
 
 // The case tables of tests/data/ as the suites read them: one case a line,
-// its columns as core/tab_separated.h writes them, and lines starting with
+// its columns as core/run/tab_separated.h writes them, and lines starting with
 // "#" for comments.
 
 #include <fstream>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tab_separated.h"
+#include "core/run/tab_separated.h"
 
 namespace heron::testing_cases {
 

@@ -15,7 +15,7 @@ class BadCase : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-// One case, its columns as core/tab_separated.h writes them: the text of
+// One case, its columns as core/run/tab_separated.h writes them: the text of
 // Edit1, the text of Edit2 and optionally the decimal separator, one
 // character (default ","). The answer is "ok", Edit3 and Edit4, or "error"
 // and the text of the error box, in columns too. Raises BadCase for a line

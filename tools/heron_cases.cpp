@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/valid_utf8.h"
+#include "core/numbers/valid_utf8.h"
 #include "math/precision.h"
 #include "tools/case_runner.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "core/pictures.h"
+#include "core/window/pictures.h"
 
 namespace heron {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace heron::markup {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/keys.h"
-#include "core/texts.h"
+#include "core/window/keys.h"
+#include "core/texts/texts.h"
 #include "tools/page_markup.h"
 
 namespace heron::markup {

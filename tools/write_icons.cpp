@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/pictures.h"
+#include "core/window/pictures.h"
 #include "tools/icon_files.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the pictures the windows show at start, drawn now, as C++ the
-// program links (see core/drawn_pictures.h).
+// program links (see core/window/drawn_pictures.h).
 //
 //   heron-write-picture-table FILE
 #include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "core/drawn_pictures.h"
-#include "core/pictures.h"
+#include "core/window/drawn_pictures.h"
+#include "core/window/pictures.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   using heron::design::Glyph;
   std::ofstream out(argv[1]);
   out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
-         "// Written by heron-write-picture-table from core/pictures.cpp; do not edit.\n"
-         "#include \"core/drawn_pictures.h\"\n\n#include <cstdint>\n#include <iterator>\n\n"
+         "// Written by heron-write-picture-table from core/window/pictures.cpp; do not edit.\n"
+         "#include \"core/window/drawn_pictures.h\"\n\n#include <cstdint>\n#include <iterator>\n\n"
          "namespace heron {\nnamespace {\n\n";
   const Glyph glyphs[] = {Glyph::kTick, Glyph::kCross, Glyph::kDoor};
   for (const Glyph glyph : glyphs) {

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <Qt>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace heron {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/command_runner.h"
+#include "core/form/command_runner.h"
 
 class QWidget;
 

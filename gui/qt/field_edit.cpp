@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "core/error_text.h"
+#include "core/texts/error_text.h"
 
 namespace heron {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QPixmap>
 
-#include "core/drawn_pictures.h"
+#include "core/window/drawn_pictures.h"
 
 namespace heron {
 

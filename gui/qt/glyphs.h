@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QImage>
 
-#include "core/design.h"
-#include "core/pictures.h"
+#include "core/window/design.h"
+#include "core/window/pictures.h"
 
 namespace heron {
 

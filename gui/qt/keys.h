@@ -4,7 +4,7 @@
 #include <QObject>
 #include <functional>
 
-#include "core/keys.h"
+#include "core/window/keys.h"
 
 class QDialog;
 class QKeyEvent;

@@ -10,8 +10,8 @@
 #include <exception>
 #include <string>
 
-#include "core/texts.h"
-#include "core/title.h"
+#include "core/texts/texts.h"
+#include "core/window/title.h"
 #include "gui/qt/dialog.h"
 #include "gui/qt/glyphs.h"
 #include "gui/qt/main_window.h"

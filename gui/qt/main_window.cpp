@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/keys.h"
-#include "core/long_run.h"
-#include "core/texts.h"
+#include "core/window/keys.h"
+#include "core/run/long_run.h"
+#include "core/texts/texts.h"
 #include "gui/qt/dialog.h"
 #include "gui/qt/error_box.h"
 #include "gui/qt/field_edit.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/design.h"
-#include "core/form.h"
+#include "core/window/design.h"
+#include "core/form/form.h"
 
 class QLabel;
 class QLineEdit;

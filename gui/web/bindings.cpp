@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "core/design.h"
-#include "core/run.h"
-#include "core/texts.h"
-#include "core/title.h"
-#include "core/worker_messages.h"
+#include "core/window/design.h"
+#include "core/run/run.h"
+#include "core/texts/texts.h"
+#include "core/window/title.h"
+#include "core/run/worker_messages.h"
 #include "gui/web/keys.h"
 #include "gui/web/window.h"
 #include "gui/web/worker.h"

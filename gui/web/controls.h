@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace heron {
 

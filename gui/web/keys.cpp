@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/web/keys.h"
 
-#include "core/design.h"
+#include "core/window/design.h"
 #include "gui/web/controls.h"
 
 namespace heron {

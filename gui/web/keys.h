@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/keys.h"
+#include "core/window/keys.h"
 
 namespace heron {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/lesson_table.h"
+#include "core/lesson/lesson_table.h"
 
 namespace heron {
 

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "core/lesson.h"
+#include "core/lesson/lesson.h"
 
 namespace heron {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace heron {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/form.h"
-#include "core/lesson.h"
+#include "core/form/form.h"
+#include "core/lesson/lesson.h"
 
 namespace heron {
 

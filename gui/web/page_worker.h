@@ -5,7 +5,7 @@
 // Where the worker is ready, a run goes there, as one message, and its
 // answers come back through `heard`; where it is still starting, or where
 // the page has none, a short run computes on the page's own thread, within
-// the limits of core/run.h, and a longer one goes to the worker once it is
+// the limits of core/run/run.h, and a longer one goes to the worker once it is
 // there, or fails. The page hosts the worker: it makes it, watches it and
 // ends it (a cancel ends it, and the page makes another).
 
@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "core/run.h"
+#include "core/run/run.h"
 
 namespace heron {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "core/lesson_table.h"
-#include "core/preset_link.h"
+#include "core/lesson/lesson_table.h"
+#include "core/lesson/preset_link.h"
 #include "gui/web/controls.h"
 #include "gui/web/keys.h"
 #include "gui/web/lesson_value.h"

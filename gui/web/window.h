@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "core/form.h"
-#include "core/number_format.h"
+#include "core/form/form.h"
+#include "core/numbers/number_format.h"
 #include "gui/web/page_view.h"
 #include "gui/web/page_worker.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <variant>
 
-#include "core/traced_compute.h"
-#include "core/worker_messages.h"
+#include "core/run/traced_compute.h"
+#include "core/run/worker_messages.h"
 
 namespace heron {
 namespace {

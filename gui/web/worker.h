@@ -3,7 +3,7 @@
 
 // The worker's side: the module's own instance in the page's Web Worker
 // computes one run at a time, traced, and answers in the messages of
-// core/worker_messages.h.
+// core/run/worker_messages.h.
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/drawn_pictures.h"
-#include "core/pictures.h"
+#include "core/window/drawn_pictures.h"
+#include "core/window/pictures.h"
 #include "platform/windows/wide_text.h"
 
 namespace heron {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace heron {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/command_runner.h"
+#include "core/form/command_runner.h"
 
 namespace heron {
 

@@ -4,7 +4,7 @@
 // What a test finds the program's windows by: their classes, and the
 // identifiers of the controls.
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace heron {
 

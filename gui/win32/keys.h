@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "core/keys.h"
+#include "core/window/keys.h"
 
 namespace heron {
 

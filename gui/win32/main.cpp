@@ -9,8 +9,8 @@
 #include <exception>
 #include <string>
 
-#include "core/texts.h"
-#include "core/title.h"
+#include "core/texts/texts.h"
+#include "core/window/title.h"
 #include "gui/win32/main_window.h"
 #include "math/precision.h"
 #include "platform/executable_path.h"

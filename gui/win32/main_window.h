@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "core/design.h"
-#include "core/form.h"
+#include "core/window/design.h"
+#include "core/form/form.h"
 #include "gui/win32/base_window.h"
 #include "gui/win32/identifiers.h"
 #include "gui/win32/progress_box.h"

@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "core/texts.h"
+#include "core/texts/texts.h"
 #include "gui/win32/identifiers.h"
 #include "gui/win32/resource.h"
 #include "platform/windows/wide_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_format.h"
+#include "core/numbers/number_format.h"
 
 namespace heron {
 

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "core/separator.h"
+#include "core/numbers/separator.h"
 #include "platform/posix/locale_format.h"
 
 namespace heron {

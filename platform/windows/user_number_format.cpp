@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "core/grouping.h"
-#include "core/separator.h"
+#include "core/numbers/grouping.h"
+#include "core/numbers/separator.h"
 #include "platform/windows/wide_text.h"
 
 namespace heron {

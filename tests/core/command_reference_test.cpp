@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "core/commands.h"
-#include "core/errors.h"
+#include "core/run/commands.h"
+#include "core/texts/errors.h"
 #include "tests/case_table.h"
 #include "tests/reference/command_model.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/command_runner.h"
+#include "core/form/command_runner.h"
 
 #include <gtest/gtest.h>
 

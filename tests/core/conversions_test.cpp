@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/bits.h"
-#include "core/conversions.h"
+#include "core/numbers/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/errors.h"
+#include "core/texts/errors.h"
 #include "tests/core/radicand_cases.h"
 
 #include "tests/case_names.h"

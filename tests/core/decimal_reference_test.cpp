@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "core/conversions.h"
-#include "core/errors.h"
+#include "core/numbers/conversions.h"
+#include "core/texts/errors.h"
 #include "tests/core/radicand_cases.h"
 #include "tests/reference/exact_model.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/design.h"
+#include "core/window/design.h"
 
 #include <gtest/gtest.h>
 

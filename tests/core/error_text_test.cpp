@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/error_text.h"
+#include "core/texts/error_text.h"
 
 #include <gtest/gtest.h>
 

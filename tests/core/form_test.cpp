@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's behaviour on plain field texts: a view and a worker of the
 // test's own stand in for a window and its thread.
-#include "core/form.h"
+#include "core/form/form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/grouping.h"
-#include "core/number_format.h"
+#include "core/numbers/grouping.h"
+#include "core/numbers/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/lesson.h"
+#include "core/lesson/lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <random>
 #include <string>
 
-#include "core/error_text.h"
-#include "core/form.h"
-#include "core/lesson_table.h"
-#include "core/preset_link.h"
-#include "core/shortest.h"
-#include "core/texts.h"
-#include "core/traced_compute.h"
+#include "core/texts/error_text.h"
+#include "core/form/form.h"
+#include "core/lesson/lesson_table.h"
+#include "core/lesson/preset_link.h"
+#include "core/numbers/shortest.h"
+#include "core/texts/texts.h"
+#include "core/run/traced_compute.h"
 #include "math/bits.h"
 
 namespace heron {

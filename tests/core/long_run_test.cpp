@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop windows' worker: a run on a thread of its own.
-#include "core/long_run.h"
+#include "core/run/long_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/separator.h"
+#include "core/numbers/separator.h"
 
 #include <gtest/gtest.h>
 

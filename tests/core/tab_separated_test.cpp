@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/tab_separated.h"
+#include "core/run/tab_separated.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/title.h"
+#include "core/window/title.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a page and its worker send each other.
-#include "core/worker_messages.h"
+#include "core/run/worker_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tab_separated.h"
-#include "core/traced_compute.h"
+#include "core/run/tab_separated.h"
+#include "core/run/traced_compute.h"
 #include "math/bits.h"
 
 namespace heron {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/commands.h"
-#include "core/errors.h"
+#include "core/run/commands.h"
+#include "core/texts/errors.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

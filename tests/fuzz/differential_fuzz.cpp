@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/commands.h"
-#include "core/errors.h"
+#include "core/run/commands.h"
+#include "core/texts/errors.h"
 #include "tests/reference/command_model.h"
 
 namespace {

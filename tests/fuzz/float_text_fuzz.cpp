@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/conversions.h"
+#include "core/numbers/conversions.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #if !HERON_HAVE_X87

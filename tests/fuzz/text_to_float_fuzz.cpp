@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/conversions.h"
-#include "core/errors.h"
+#include "core/numbers/conversions.h"
+#include "core/texts/errors.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

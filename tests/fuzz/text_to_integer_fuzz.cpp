@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/conversions.h"
-#include "core/errors.h"
+#include "core/numbers/conversions.h"
+#include "core/texts/errors.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tab_separated.h"
+#include "core/run/tab_separated.h"
 
 namespace heron::window_data {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/title.h"
+#include "core/window/title.h"
 #include "platform/executable_path.h"
 #include "platform/user_number_format.h"
 
@@ -16,7 +16,7 @@
 #elif !defined(__EMSCRIPTEN__)
 #include "platform/posix/locale_format.h"
 #else
-#include "core/separator.h"
+#include "core/numbers/separator.h"
 #endif
 
 namespace heron {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/drawn_pictures.h"
+#include "core/window/drawn_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 int main(int argc, char** argv) {
   using heron::design::kWindowColour;

@@ -4,7 +4,7 @@
 // window's font, shown and painted, until it is closed.
 #include <windows.h>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace {
 

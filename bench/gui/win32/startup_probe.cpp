@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/design.h"
+#include "core/window/design.h"
 
 namespace {
 

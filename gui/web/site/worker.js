@@ -2,7 +2,7 @@
 // The page's worker: the module's own instance (made of the module's text
 // and this, which the page holds) computes one run at a time. The page's
 // compiled WebAssembly comes first; every other message is text, which the
-// module reads and answers (core/worker_messages.h). It says when it is
+// module reads and answers (core/run/worker_messages.h). It says when it is
 // ready.
 "use strict";
 let receive;

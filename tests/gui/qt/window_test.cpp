@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "core/run.h"
+#include "core/run/run.h"
 #include "gui/qt/field_edit.h"
 #include "gui/qt/main_window.h"
 #include "gui/qt/translations.h"

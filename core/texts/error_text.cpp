@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/texts/error_text.h"
+
+#include <cstddef>
+
+namespace heron {
+namespace {
+
+constexpr std::size_t kLineLength = 80;
+constexpr std::string_view kBreakOpportunity = "\u200B";
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char byte : text) count += StartsCharacter(byte) ? 1 : 0;
+  return count;
+}
+
+// The byte offset where character number `index` starts.
+std::size_t OffsetOfCharacter(std::string_view text, std::size_t index) {
+  std::size_t offset = 0;
+  for (std::size_t seen = 0; offset < text.size(); ++offset) {
+    if (StartsCharacter(text[offset]) && seen++ == index) break;
+  }
+  return offset;
+}
+
+bool IsBlank(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+}  // namespace
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
+  return text;
+}
+
+std::string ShortenedForBox(std::string_view text) {
+  std::string shortened;
+  const std::size_t count = CharacterCount(text);
+  if (count > kShownHead + kShownTail) {
+    shortened.append(text.substr(0, OffsetOfCharacter(text, kShownHead)))
+        .append(kEllipsis)
+        .append(text.substr(OffsetOfCharacter(text, count - kShownTail)));
+  } else {
+    shortened = text;
+  }
+  std::string shown;
+  shown.reserve(shortened.size() + shortened.size() / kLineLength * kBreakOpportunity.size());
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < shortened.size(); ++i) {
+    if (StartsCharacter(shortened[i]) && run == kLineLength) {
+      shown.append(kBreakOpportunity);
+      run = 0;
+    }
+    shown.push_back(shortened[i]);
+    if (StartsCharacter(shortened[i])) run = IsBlank(shortened[i]) ? 0 : run + 1;
+  }
+  return shown;
+}
+
+std::string Isolated(std::string_view text) {
+  std::string isolated;
+  isolated.reserve(text.size() + 6);
+  return isolated.append("\u2068").append(text).append("\u2069");
+}
+
+std::string WithQuoteIsolated(std::string_view shown) {
+  const std::size_t close = shown.rfind("' ");
+  if (!shown.starts_with('\'') || close == 0 || close == std::string_view::npos) {
+    return std::string(shown);
+  }
+  // A control character shows as a blank, as it does in a field.
+  std::string quoted(shown.substr(1, close - 1));
+  for (char& c : quoted) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
+  }
+  return "'" + Isolated(quoted) + std::string(shown.substr(close));
+}
+
+}  // namespace heron
