@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/run/commands.h"
 #include "core/numbers/conversions.h"
+#include "core/run/commands.h"
 #include "core/texts/errors.h"
 #include "math/heron.h"
 #if HERON_HAVE_X87

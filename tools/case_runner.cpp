@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "core/run/commands.h"
-#include "core/texts/error_text.h"
-#include "core/texts/errors.h"
 #include "core/numbers/separator.h"
 #include "core/numbers/shortest.h"
+#include "core/run/commands.h"
 #include "core/run/tab_separated.h"
 #include "core/run/traced_compute.h"
+#include "core/texts/error_text.h"
+#include "core/texts/errors.h"
 
 namespace heron {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/numbers/valid_utf8.h"
-#include "math/precision.h"
+#include "core/run/numeric_environment.h"
 #include "tools/case_runner.h"
 
 #ifdef _WIN32
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  heron::precision::EstablishNumericEnvironment();
+  heron::EstablishNumericEnvironment();
 #ifdef _WIN32
   // The same bytes as elsewhere: no line ends turned into CR LF.
   _setmode(_fileno(stdin), _O_BINARY);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/texts/texts.h"
+#include "core/lesson/lesson_texts.h"
 #include "tools/page_markup.h"
 
 namespace heron::markup {
@@ -13,9 +13,11 @@ void WriteLesson(std::ostream& out) {
       << "<div id=\"lesson-filled\" hidden>\n"
       << "<div class=\"lesson-actions\" id=\"lesson-stepping\"><label><input type=\"checkbox\" "
          "id=\"lesson-stepwise\"> "
-      << text(texts::kLessonStepwise) << "</label><button id=\"lesson-next\" type=\"button\" hidden>"
+      << text(texts::kLessonStepwise)
+      << "</label><button id=\"lesson-next\" type=\"button\" hidden>"
       << text(texts::kLessonNextLoop) << "</button></div>\n"
-      << "<div id=\"lesson-own\" hidden><label for=\"lesson-own-value\">" << text(texts::kLessonOwnValue)
+      << "<div id=\"lesson-own\" hidden><label for=\"lesson-own-value\">"
+      << text(texts::kLessonOwnValue)
       << "</label> <input id=\"lesson-own-value\" type=\"text\" inputmode=\"decimal\" "
          "autocomplete=\"off\"> <button id=\"lesson-own-check\" type=\"button\">"
       << text(texts::kLessonOwnCheck)

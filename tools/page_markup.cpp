@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/window/pictures.h"
 #include "core/texts/texts.h"
+#include "core/window/pictures.h"
 #include "tools/icon_files.h"
 
 namespace heron::markup {

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/window/keys.h"
 #include "core/texts/texts.h"
+#include "core/window/keys.h"
+#include "core/window/placement.h"
 #include "tools/page_markup.h"
 
 namespace heron::markup {
@@ -138,8 +139,9 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
   const auto panel = [](const design::PanelPlacement& at) {
     return "#rechenweg { left: " + Px(at.at.x) + "; top: " + Px(at.at.y) + "; }\n";
   };
-  style << panel(beside) << "@media (max-width: "
-        << beside.at.x + design::kPanelWidth + design::kPanelGap / 2 - 1 << "px) {\n"
+  style << panel(beside)
+        << "@media (max-width: " << beside.at.x + design::kPanelWidth + design::kPanelGap / 2 - 1
+        << "px) {\n"
         << panel(below) << "}\n";
   out << "</div></div>\n";
   for (const std::string_view edge : {"n", "e", "s", "w", "ne", "se", "sw", "nw"}) {

@@ -71,22 +71,12 @@ void Form::end() { End(view_); }
 template <typename Read>
 auto Form::read(Field field, Read convert) {
   const std::string text = view_.text(field);
-  const auto refused = [&](Refusal refusal, bool negative) {
-    view_.showReport(
-        {ComputeReport::Refused{refusal, text, negative}, {}, std::nullopt, run_separator_});
-  };
   try {
     return convert(text);
-  } catch (const EBeyondDoubles& error) {
-    refused(Refusal::kBeyondDoubles, error.negative());
-    throw;
-  } catch (const EBeyondReading& error) {
-    refused(error.limit() == EBeyondReading::Limit::kMagnitude ? Refusal::kBeyondReading
-                                                               : Refusal::kExponentBeyondReading,
-            error.negative());
-    throw;
-  } catch (const EConvertError&) {
-    refused(field == Field::Edit1 ? Refusal::kNotAFloat : Refusal::kNotAnInteger, false);
+  } catch (const Exception& error) {
+    if (std::optional<ComputeReport::Refused> refused = RefusalOf(error, field, text)) {
+      view_.showReport({std::move(*refused), {}, std::nullopt, run_separator_});
+    }
     throw;
   }
 }

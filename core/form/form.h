@@ -16,12 +16,12 @@
 #include <string_view>
 
 #include "core/form/command_runner.h"
+#include "core/numbers/number_format.h"
 #include "core/run/compute_report.h"
+#include "core/run/run.h"
 #include "core/window/design.h"
 #include "core/window/fields.h"
 #include "core/window/keys.h"
-#include "core/numbers/number_format.h"
-#include "core/run/run.h"
 
 namespace heron {
 

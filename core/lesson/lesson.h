@@ -2,43 +2,38 @@
 #pragma once
 
 // The lesson view of a compute: every kept loop with its sides, their
-// difference and the correct digits, the bound and the rounding's steps,
-// and why a compute ended in its message, told with the run's numbers.
+// difference and the correct digits, each loop worked out, the bound and the
+// rounding's steps, the pictures, the interval method beside, and the
+// explanation of its message (explanation.h).
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/run/compute_report.h"
 #include "core/lesson/lesson_plot.h"
+#include "core/run/compute_report.h"
 
 namespace heron {
 
 struct LessonRow {
   std::int32_t loop;                     // 0 for the start rectangle
   std::string x, y, difference, digits;  // as shown
-  std::string x_fraction, y_fraction;    // the exact iteration's, "≈" before where the side is not its nearest double
-  std::vector<std::string> steps;        // the loop's arithmetic
-  std::string interval;                  // where it puts the root
-  std::string picture;                   // the picture in words
-  std::string picture_caption;           // which loop the picture shows
+  std::string x_fraction,
+      y_fraction;  // the exact iteration's, "≈" before where the side is not its nearest double
+  std::vector<std::string> steps;  // the loop's arithmetic
+  std::string interval;            // where it puts the root
+  std::string picture;             // the picture in words
+  std::string picture_caption;     // which loop the picture shows
   bool on_paper = true;  // printed: all rows that fit one A4 page, else the first and last
 };
 
-// On paper, rows past this many give way to the first kPaperFirst and the
-// last kPaperLast, with the count of the loops between them.
-inline constexpr std::size_t kPaperRows = 10;
-inline constexpr std::size_t kPaperFirst = 6;
-inline constexpr std::size_t kPaperLast = 3;
-
 struct Lesson {
-  std::string caption;  // the run the rows belong to: "Rechenweg für 2 auf 10 Stellen"
+  std::string caption;    // the run the rows belong to: "Rechenweg für 2 auf 10 Stellen"
   std::string separator;  // the decimal separator of its numbers
-  std::string note;     // in place of rows where there are none
+  std::string note;       // in place of rows where there are none
   std::vector<LessonRow> rows;
-  std::size_t left_out_after = 0;  // the row after which the left-out loops stand
-  std::string left_out;            // "… 123456 Schleifen …", or empty
+  std::size_t left_out_after = 0;        // the row after which the left-out loops stand
+  std::string left_out;                  // "… 123456 Schleifen …", or empty
   std::size_t paper_left_out_after = 0;  // the same on paper
   std::string paper_left_out;
   std::string bound;               // the bound the difference must pass under
@@ -50,23 +45,10 @@ struct Lesson {
   std::string explanation;         // why the compute ended in its message, or what its result means
 };
 
-// The most places, fewer than `places`, with which the compute of
-// `radicand` ends in a result; none where no fewer places do, and none for a
-// negative radicand, which no place count helps.
-std::optional<std::int32_t> FewerPlacesThatEnd(double radicand, std::int32_t places);
-
 // The lesson of a compute, in the decimal separator that read its texts: the
 // start rectangle (loop 0) and the loops where the run was traced, and the
 // explanation of its message.
 Lesson LessonOf(const ComputeReport& report);
-
-// What a pupil's own value of side y in row `row` has right, before the row
-// shows: its significant digits that agree with y, counted as the table
-// counts them against the root.
-std::string OwnValueVerdict(const Lesson& lesson, std::size_t row, std::string_view typed);
-// The same count: the most significant digits k, up to 17, with
-// |value - side| <= 5 * 10^(e - k), e the decimal exponent of side.
-int DigitsInCommon(double value, double side);
 
 // What the view shows after the compute of `report`, where it showed
 // `shown`: the compute's own lesson, also one without loops; or where no run

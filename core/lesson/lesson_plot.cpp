@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/lesson/lesson_texts.h"
 #include "core/numbers/shortest.h"
-#include "core/texts/texts.h"
 
 namespace heron {
 namespace {
@@ -36,13 +36,15 @@ std::string TwoDigits(double value, std::string_view separator) {
 }
 
 std::string PowerOfTenText(int exponent) {
-  if (exponent >= 0 && exponent <= 5) return "1" + std::string(static_cast<std::size_t>(exponent), '0');
+  if (exponent >= 0 && exponent <= 5)
+    return "1" + std::string(static_cast<std::size_t>(exponent), '0');
   return "1E" + std::to_string(exponent);
 }
 
 std::string DecimalPowerOfTen(int exponent, std::string_view separator) {
   if (exponent < 0 && exponent >= -4) {
-    return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1";
+    return "0" + std::string(separator) +
+           std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1";
   }
   return PowerOfTenText(exponent);
 }
@@ -54,7 +56,8 @@ RectanglesPlot PlotRectangles(double radicand, const std::vector<PlottedLoop>& l
   RectanglesPlot plot;
   plot.side = kPlotSide;
   double longest = 0;
-  for (const PlottedLoop& loop : loops) longest = std::max({longest, std::abs(loop.x), std::abs(loop.y)});
+  for (const PlottedLoop& loop : loops)
+    longest = std::max({longest, std::abs(loop.x), std::abs(loop.y)});
   if (!(longest > 0) || !std::isfinite(longest)) longest = 1;
   // Each side as a part of the longest, so that no side and no scale
   // leaves the doubles, however large or small the run's numbers.
@@ -96,7 +99,7 @@ RectanglesPlot PlotRectangles(double radicand, const std::vector<PlottedLoop>& l
     }
     plot.square = drawn(std::sqrt(radicand));
     plot.text = texts::LessonRectanglesPicture(first, last, plot.grid_label, a,
-                                                ShortestDisplay(std::sqrt(radicand), separator));
+                                               ShortestDisplay(std::sqrt(radicand), separator));
   } else {
     plot.text = texts::LessonRectanglesPicture(first, last, plot.grid_label, a, "");
   }
@@ -125,9 +128,10 @@ DistancePlot PlotDistances(double radicand, const std::vector<PlottedLoop>& loop
   }
   std::vector<std::string> listed;
   for (std::size_t i = 0; i < loops.size(); ++i) {
-    listed.push_back(texts::LessonDistance(loops[i].loop, distances[i] > 0 && std::isfinite(distances[i])
-                                                              ? TwoDigits(distances[i], separator)
-                                                              : "0"));
+    listed.push_back(
+        texts::LessonDistance(loops[i].loop, distances[i] > 0 && std::isfinite(distances[i])
+                                                 ? TwoDigits(distances[i], separator)
+                                                 : "0"));
   }
   plot.text = texts::LessonDistancePicture(ShortestDisplay(radicand, separator), listed);
   if (largest == 0) return plot;
@@ -139,7 +143,8 @@ DistancePlot PlotDistances(double radicand, const std::vector<PlottedLoop>& loop
   for (int e = bottom; e <= top; e += every) {
     plot.ticks.push_back({(e - bottom) * per_decade, PowerOfTenText(e)});
   }
-  const double across = loops.size() > 1 ? kDistanceWidth / static_cast<double>(loops.size() - 1) : 0;
+  const double across =
+      loops.size() > 1 ? kDistanceWidth / static_cast<double>(loops.size() - 1) : 0;
   for (std::size_t i = 0; i < loops.size(); ++i) {
     const double d = distances[i];
     if (!(d > 0) || !std::isfinite(d)) continue;

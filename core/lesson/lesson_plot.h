@@ -17,10 +17,10 @@ struct PlotPoint {
 };
 
 struct RectanglesPlot {
-  double side = 0;                   // the square the drawing fills
-  double grid = 0;                   // a square of the paper, in drawing units
-  std::string grid_label;            // its side in the run's numbers: "1", "0,1", "1E5"
-  std::string grid_note;             // the same in words
+  double side = 0;                    // the square the drawing fills
+  double grid = 0;                    // a square of the paper, in drawing units
+  std::string grid_label;             // its side in the run's numbers: "1", "0,1", "1E5"
+  std::string grid_note;              // the same in words
   std::vector<PlotPoint> rectangles;  // each loop's width and height
   std::vector<PlotPoint> hyperbola;   // none for a negative radicand
   double square = 0;                  // the root's square, 0 for none

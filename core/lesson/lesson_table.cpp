@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lesson/lesson_texts.h"
 #include "core/lesson/percent_encoding.h"
-#include "core/texts/texts.h"
 
 namespace heron {
 namespace {

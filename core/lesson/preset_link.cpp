@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "core/lesson/lesson_texts.h"
 #include "core/lesson/percent_encoding.h"
-#include "core/texts/texts.h"
 #include "core/numbers/valid_utf8.h"
 
 namespace heron {
@@ -44,8 +44,9 @@ PresetLink PresetLinkOf(std::string_view fragment) {
     const std::size_t equals = pair.find('=');
     if (equals == std::string_view::npos) continue;
     const std::string_view name = pair.substr(0, equals);
-    std::optional<std::string>* const part =
-        name == kRadicand ? &link.radicand : name == kPlaces ? &link.places : nullptr;
+    std::optional<std::string>* const part = name == kRadicand ? &link.radicand
+                                             : name == kPlaces ? &link.places
+                                                               : nullptr;
     if (part == nullptr) continue;
     named = true;
     *part = PercentDecoded(pair.substr(equals + 1));
@@ -76,7 +77,8 @@ std::optional<Preset> PresetOf(std::string_view fragment) {
 }
 
 LinkToCopy LinkToCopyOf(std::string_view address, std::string_view fragment) {
-  if (address.starts_with("file:")) return {std::string(fragment), std::string(texts::kLessonLinkHere)};
+  if (address.starts_with("file:"))
+    return {std::string(fragment), std::string(texts::kLessonLinkHere)};
   return {std::string(address.substr(0, address.find('#'))) + std::string(fragment),
           std::string(texts::kLessonCopied)};
 }

@@ -9,6 +9,8 @@
 
 #include "core/run/commands.h"
 #include "core/run/run.h"
+#include "core/texts/errors.h"
+#include "core/window/fields.h"
 
 namespace heron {
 
@@ -37,5 +39,11 @@ struct ComputeReport {
   std::optional<RunOutcome> outcome;
   std::string separator;  // the decimal separator that read the texts
 };
+
+// Why the reading of `field`'s text refused it, by the class of the error it
+// raised and the field, never by its message; none for an error that is no
+// refusal of the text.
+std::optional<ComputeReport::Refused> RefusalOf(const Exception& error, Field field,
+                                                std::string text);
 
 }  // namespace heron

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/run/long_run.h"
 
-#include "math/precision.h"
+#include "core/run/numeric_environment.h"
 
 namespace heron {
 
@@ -15,7 +15,7 @@ LongRun::~LongRun() {
 
 void LongRun::Run(ComputeInputs inputs, HeronOptions options) {
   // The numeric environment belongs to a thread.
-  precision::EstablishNumericEnvironment();
+  EstablishNumericEnvironment();
   Progress also = std::move(options.progress);
   options.progress = [this, &also](std::int32_t loops) {
     loops_.store(loops, std::memory_order_relaxed);

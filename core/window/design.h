@@ -5,14 +5,13 @@
 // window of the program builds itself from.
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/window/fields.h"
-#include "core/window/progress_layout.h"
 
 namespace heron::design {
 
@@ -46,86 +45,9 @@ inline constexpr Size kOuterSize{425, 266};            // frame and title bar in
 inline constexpr Size kControlsExtent{361, 193};       // below it, scroll bars appear
 inline constexpr Colour kWindowColour{192, 220, 192};  // clMoneyGreen
 
-// Where a window of the design's outer size opens in an area of `viewport`
-// that has no screen of its own, such as a browser's page: at the design's
-// place where that fits, else at the top left; and at scale 1 where it fits,
-// else scaled down as far as it takes to fit, to kSmallestScale at the most,
-// below which the area scrolls instead.
-struct Placement {
-  Point at;
-  double scale;
-};
-inline constexpr double kSmallestScale = 0.5;
-constexpr Placement PlaceIn(Size viewport) {
-  if (viewport.width >= kPosition.x + kOuterSize.width &&
-      viewport.height >= kPosition.y + kOuterSize.height) {
-    return {kPosition, 1.0};
-  }
-  const double across = static_cast<double>(viewport.width) / kOuterSize.width;
-  const double down = static_cast<double>(viewport.height) / kOuterSize.height;
-  const double fit = across < down ? across : down;
-  return {{0, 0}, fit >= 1 ? 1.0 : fit > kSmallestScale ? fit : kSmallestScale};
-}
-
-// Where a window standing at `at` goes once the area is resized: where it
-// stands while it still fits across there, else where PlaceIn puts it.
-constexpr Placement PlaceAgain(Size viewport, Point at) {
-  const Placement fresh = PlaceIn(viewport);
-  if (fresh.scale == 1.0 && at.x + kOuterSize.width <= viewport.width) return {at, 1.0};
-  return fresh;
-}
-
-// The lesson view beside the window where it stands: to its right where the
-// viewport has room there for all of it, `needed` pixels wide and at least
-// kPanelWidth, the width its table takes with sides of 17 digits; below it
-// otherwise, never over it; and below, too narrow for `needed`, with each
-// row's values stacked under their headers. In CSS pixels, the window's
-// scale applied; `room` is the width from its left edge to the margin.
-inline constexpr int kPanelGap = 16;
-inline constexpr int kPanelWidth = 720;
-struct PanelPlacement {
-  Point at;
-  int room;
-  bool beside;
-  bool stacked;
-};
-constexpr PanelPlacement PlacePanel(Size viewport, const Placement& window, int needed) {
-  const int margin = kPanelGap / 2;
-  const int right = static_cast<int>((window.at.x + kOuterSize.width) * window.scale) + kPanelGap;
-  const int wide = needed > kPanelWidth ? needed : kPanelWidth;
-  if (viewport.width >= right + wide + margin) {
-    return {{right, static_cast<int>(window.at.y * window.scale)}, viewport.width - right - margin,
-            true, false};
-  }
-  const int room = viewport.width - 2 * margin;
-  return {{margin, static_cast<int>((window.at.y + kOuterSize.height) * window.scale) + kPanelGap},
-          room, false, room < needed};
-}
-
-// The design's density and the height of "0" in its window font there. At
-// another density the window font is scaled by the density; when its "0"
-// then differs from kTextHeight, every control scales by the ratio.
-inline constexpr int kDesignDpi = 96;
-inline constexpr int kTextHeight = 13;
-
+// The window font (W) and the labels' and fields' font (L).
 inline constexpr Font kWindowFont{"MS Sans Serif", "DejaVu Sans Condensed", 11};  // W
 inline constexpr Font kLabelFont{"MS Sans Serif", "DejaVu Sans Condensed", 16};   // L
-
-// The window font's height at `dpi` pixels per inch.
-inline int WindowFontHeight(int dpi) {
-  return static_cast<int>(std::lround(static_cast<double>(kWindowFont.height) * dpi / kDesignDpi));
-}
-
-// What the controls' positions, sizes and fonts scale by once "0" in the
-// window font is `text_height` pixels high.
-inline double ControlScale(int text_height) {
-  return text_height == kTextHeight ? 1.0 : static_cast<double>(text_height) / kTextHeight;
-}
-
-// A length of the design at that scale.
-inline int Scaled(int length, double scale) {
-  return static_cast<int>(std::lround(length * scale));
-}
 
 // The buttons' pictures, 18 by 18, left of the caption with 4 pixels
 // between them.
@@ -396,6 +318,13 @@ constexpr char MnemonicOf(std::string_view caption) {
   return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
+// A caption as plain text: without the "&" that marks its mnemonic.
+inline std::string WithoutMnemonic(std::string_view caption) {
+  std::string text(caption);
+  if (const std::size_t mark = text.find('&'); mark != std::string::npos) text.erase(mark, 1);
+  return text;
+}
+
 // The checks that keep the table and the enums together.
 namespace checks {
 
@@ -450,29 +379,5 @@ static_assert(DesignOf(Field::Edit3).role == Role::kRoot);
 static_assert(DesignOf(Field::Edit4).role == Role::kLoopCount);
 
 }  // namespace checks
-
-// The progress window: a text with the loop count, a moving bar and the
-// button "Abbrechen", in the window font, laid out in dialog units so that it
-// grows with its font as a dialog does.
-struct DialogLayout {
-  Size client;
-  Rect text;
-  Rect bar;
-  Rect cancel;
-};
-inline constexpr DialogLayout kProgressLayout{{HERON_PROGRESS_WIDTH, HERON_PROGRESS_HEIGHT},
-                                              {HERON_PROGRESS_TEXT},
-                                              {HERON_PROGRESS_BAR},
-                                              {HERON_PROGRESS_CANCEL}};
-
-// Dialog units to pixels, by the font's mean character width and its height.
-constexpr Rect DialogToPixels(Rect units, int char_width, int char_height) {
-  return {units.left * char_width / 4, units.top * char_height / 8, units.width * char_width / 4,
-          units.height * char_height / 8};
-}
-
-// The characters whose mean width is a font's dialog base width.
-inline constexpr std::string_view kDialogBaseCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 }  // namespace heron::design

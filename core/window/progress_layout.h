@@ -1,13 +1,35 @@
-/* SPDX-License-Identifier: GPL-3.0-or-later */
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-/* The progress window's layout in dialog units: plain macros, so that a
-   Windows resource script reads the same numbers as the code. A dialog unit
-   is a quarter of the font's mean character width across and an eighth of its
-   height down. */
+#include <string_view>
 
-#define HERON_PROGRESS_WIDTH 196
-#define HERON_PROGRESS_HEIGHT 64
-#define HERON_PROGRESS_TEXT 7, 7, 182, 16
-#define HERON_PROGRESS_BAR 7, 26, 182, 8
-#define HERON_PROGRESS_CANCEL 139, 42, 50, 14
+#include "core/window/design.h"
+#include "core/window/progress_units.h"
+
+namespace heron::design {
+
+// The progress window: a text with the loop count, a moving bar and the
+// button "Abbrechen", in the window font, laid out in dialog units so that it
+// grows with its font as a dialog does.
+struct DialogLayout {
+  Size client;
+  Rect text;
+  Rect bar;
+  Rect cancel;
+};
+inline constexpr DialogLayout kProgressLayout{{HERON_PROGRESS_WIDTH, HERON_PROGRESS_HEIGHT},
+                                              {HERON_PROGRESS_TEXT},
+                                              {HERON_PROGRESS_BAR},
+                                              {HERON_PROGRESS_CANCEL}};
+
+// Dialog units to pixels, by the font's mean character width and its height.
+constexpr Rect DialogToPixels(Rect units, int char_width, int char_height) {
+  return {units.left * char_width / 4, units.top * char_height / 8, units.width * char_width / 4,
+          units.height * char_height / 8};
+}
+
+// The characters whose mean width is a font's dialog base width.
+inline constexpr std::string_view kDialogBaseCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+}  // namespace heron::design

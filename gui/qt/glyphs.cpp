@@ -17,7 +17,8 @@ QImage ToImage(const Picture& picture) {
 QIcon GlyphIcon(design::Glyph glyph, int size) {
   // At the design's size, as drawn when the program was built.
   const auto picture = [glyph, size](bool enabled) {
-    return size == design::kGlyphSize ? DrawnGlyph(glyph, enabled) : GlyphPicture(glyph, enabled, size);
+    return size == design::kGlyphSize ? DrawnGlyph(glyph, enabled)
+                                      : GlyphPicture(glyph, enabled, size);
   };
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(ToImage(picture(true))), QIcon::Normal);

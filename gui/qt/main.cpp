@@ -10,13 +10,14 @@
 #include <exception>
 #include <string>
 
+#include "core/run/numeric_environment.h"
 #include "core/texts/texts.h"
+#include "core/window/help_text.h"
 #include "core/window/title.h"
 #include "gui/qt/dialog.h"
 #include "gui/qt/glyphs.h"
 #include "gui/qt/main_window.h"
 #include "gui/qt/translations.h"
-#include "math/precision.h"
 #include "platform/executable_path.h"
 
 namespace {
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     std::printf("heron %s\n", HERON_VERSION);
     return 0;
   }
-  heron::precision::EstablishNumericEnvironment();
+  heron::EstablishNumericEnvironment();
   const QString title = QString::fromStdString(
       heron::TitleFromPath(heron::ExecutablePath(argc > 0 ? argv[0] : "heron")));
 

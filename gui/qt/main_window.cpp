@@ -14,9 +14,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/window/keys.h"
 #include "core/run/long_run.h"
 #include "core/texts/texts.h"
+#include "core/window/keys.h"
+#include "core/window/progress_layout.h"
+#include "core/window/scaling.h"
 #include "gui/qt/dialog.h"
 #include "gui/qt/error_box.h"
 #include "gui/qt/field_edit.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/window/design.h"
 #include "core/form/form.h"
+#include "core/window/design.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,11 +6,13 @@
 
 #include <string>
 
-#include "core/window/design.h"
+#include "core/lesson/lesson_texts.h"
 #include "core/run/run.h"
-#include "core/texts/texts.h"
-#include "core/window/title.h"
 #include "core/run/worker_messages.h"
+#include "core/texts/texts.h"
+#include "core/window/design.h"
+#include "core/window/placement.h"
+#include "core/window/title.h"
 #include "gui/web/keys.h"
 #include "gui/web/window.h"
 #include "gui/web/worker.h"

@@ -85,13 +85,9 @@ void PageView::setStepwise(bool stepwise) {
   if (!stepwise) rows_shown_ = lesson().rows.size();
 }
 
-void PageView::showNextLoop() {
-  rows_shown_ = std::min(rows_shown_ + 1, lesson().rows.size());
-}
+void PageView::showNextLoop() { rows_shown_ = std::min(rows_shown_ + 1, lesson().rows.size()); }
 
-std::size_t PageView::rowsShown() {
-  return std::min(rows_shown_, lesson().rows.size());
-}
+std::size_t PageView::rowsShown() { return std::min(rows_shown_, lesson().rows.size()); }
 
 void PageView::Enter() {
   if (depth_++ == 0) texts_.reset();

@@ -4,9 +4,9 @@
 #include <optional>
 #include <variant>
 
-#include "core/texts/texts.h"
 #include "core/run/traced_compute.h"
 #include "core/run/worker_messages.h"
+#include "core/texts/texts.h"
 
 namespace heron {
 

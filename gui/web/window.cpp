@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/lesson/lesson_table.h"
+#include "core/lesson/own_value.h"
 #include "core/lesson/preset_link.h"
 #include "gui/web/controls.h"
 #include "gui/web/keys.h"
@@ -50,8 +51,9 @@ val Window::key(const val& event, const std::string& focused, const std::string&
         action.consumed = true;
       }
     } else if (!held && place.starts_with("panel")) {
-      action.focus = TabFromNeighbour(StrokeOf(event), place == "panelFirst" || place == "panelOnly",
-                                      place == "panelLast" || place == "panelOnly");
+      action.focus =
+          TabFromNeighbour(StrokeOf(event), place == "panelFirst" || place == "panelOnly",
+                           place == "panelLast" || place == "panelOnly");
       action.consumed = action.focus.has_value();
     }
     answer.set("held", held);
@@ -131,8 +133,8 @@ std::string Window::lessonText() {
 
 val Window::linkToCopy(const std::string& address) {
   return view_.Turn([&] {
-    const LinkToCopy link = LinkToCopyOf(
-        address, PresetFragment(view_.text(Field::Edit1), view_.text(Field::Edit2)));
+    const LinkToCopy link =
+        LinkToCopyOf(address, PresetFragment(view_.text(Field::Edit1), view_.text(Field::Edit2)));
     val value = val::object();
     value.set("text", link.text);
     value.set("said", link.said);

@@ -7,6 +7,7 @@
 
 #include "core/window/drawn_pictures.h"
 #include "core/window/pictures.h"
+#include "core/window/scaling.h"
 #include "platform/windows/wide_text.h"
 
 namespace heron {

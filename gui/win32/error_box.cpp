@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/window/keys.h"
 #include "core/texts/texts.h"
+#include "core/window/keys.h"
 #include "gui/win32/base_window.h"
 #include "gui/win32/keys.h"
 #include "gui/win32/resource.h"

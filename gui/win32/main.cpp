@@ -9,10 +9,10 @@
 #include <exception>
 #include <string>
 
+#include "core/run/numeric_environment.h"
 #include "core/texts/texts.h"
 #include "core/window/title.h"
 #include "gui/win32/main_window.h"
-#include "math/precision.h"
 #include "platform/executable_path.h"
 #include "platform/windows/wide_text.h"
 
@@ -27,7 +27,7 @@ int FailStartup(const std::wstring& reason) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  heron::precision::EstablishNumericEnvironment();
+  heron::EstablishNumericEnvironment();
   // Screen readers' names for the fields come through COM.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};

@@ -4,8 +4,8 @@
 #include <initguid.h>
 #include <oleacc.h>
 
-#include "core/window/keys.h"
 #include "core/run/long_run.h"
+#include "core/window/keys.h"
 #include "gui/win32/button_face.h"
 #include "gui/win32/error_box.h"
 #include "gui/win32/keys.h"

@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "core/window/design.h"
 #include "core/form/form.h"
+#include "core/window/design.h"
+#include "core/window/scaling.h"
 #include "gui/win32/base_window.h"
 #include "gui/win32/identifiers.h"
 #include "gui/win32/progress_box.h"

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   QApplication::setFont(font);
   QWidget window;
   QPalette colours = window.palette();
-  colours.setColor(QPalette::Window, QColor(kWindowColour.red, kWindowColour.green, kWindowColour.blue));
+  colours.setColor(QPalette::Window,
+                   QColor(kWindowColour.red, kWindowColour.green, kWindowColour.blue));
   window.setPalette(colours);
   window.setAutoFillBackground(true);
   window.setWindowTitle(QStringLiteral("empty"));

@@ -32,12 +32,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
       CreateSolidBrush(RGB(kWindowColour.red, kWindowColour.green, kWindowColour.blue));
   window_class.lpszClassName = L"EmptyWindow";
   RegisterClassW(&window_class);
-  HWND window = CreateWindowExW(0, L"EmptyWindow", L"Empty", WS_OVERLAPPEDWINDOW,
-                                heron::design::kPosition.x, heron::design::kPosition.y,
-                                heron::design::kOuterSize.width, heron::design::kOuterSize.height,
-                                nullptr, nullptr, instance, nullptr);
-  HWND label = CreateWindowExW(0, L"STATIC", L"Eingabe", WS_CHILD | WS_VISIBLE, 8, 8, 59, 20, window,
-                               nullptr, instance, nullptr);
+  HWND window =
+      CreateWindowExW(0, L"EmptyWindow", L"Empty", WS_OVERLAPPEDWINDOW, heron::design::kPosition.x,
+                      heron::design::kPosition.y, heron::design::kOuterSize.width,
+                      heron::design::kOuterSize.height, nullptr, nullptr, instance, nullptr);
+  HWND label = CreateWindowExW(0, L"STATIC", L"Eingabe", WS_CHILD | WS_VISIBLE, 8, 8, 59, 20,
+                               window, nullptr, instance, nullptr);
   HFONT font = CreateFontW(-heron::design::kWindowFont.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
