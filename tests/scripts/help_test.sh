@@ -15,7 +15,7 @@ done
 failed=0
 for script in "$scripts"/*; do
   name=${script##*/}
-  [[ $name == setup.sh ]] && continue
+  [[ $name == setup.sh || $name == README.md ]] && continue
   for option in --help -h; do
     output=$(PATH=$stubs:$PATH "$script" "$option" 2>&1)
     code=$?

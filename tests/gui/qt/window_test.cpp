@@ -19,12 +19,15 @@
 #include <string>
 
 #include "core/run/run.h"
+#include "core/texts/error_text.h"
+#include "core/window/design.h"
 #include "gui/qt/field_edit.h"
 #include "gui/qt/main_window.h"
 #include "gui/qt/translations.h"
 #include "tests/gui/window_data.h"
 
 using heron::FieldEdit;
+namespace design = heron::design;
 using heron::TForm1;
 using heron::window_data::KeyScenario;
 using heron::window_data::Placed;
@@ -165,7 +168,8 @@ class WindowTest : public QObject {
     QCOMPARE(window.name, std::string("Form1"));
     QCOMPARE(form->frameGeometry(), QRect(window.left, window.top, *window.width, *window.height));
     QCOMPARE(form->windowTitle(), FromUtf8(window.caption));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 220, 192));
+    constexpr design::Colour green = design::kWindowColour;
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(green.red, green.green, green.blue));
     QCOMPARE(form->Edit1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(!form->horizontalScrollBar()->isVisible());
@@ -187,11 +191,13 @@ class WindowTest : public QObject {
         QCOMPARE(label->text(), FromUtf8(placed.caption));
         // Sized to its text, and clear of the controls to its right.
         QCOMPARE(label->size(), label->sizeHint());
-        QVERIFY(label->geometry().right() < 361);
+        QVERIFY(label->geometry().right() < design::kControlsExtent.width);
       } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), FromUtf8(placed.caption));
-        QCOMPARE(button->iconSize(), QSize(18, 18));
-        QVERIFY(!button->icon().pixmap(18, 18, QIcon::Disabled).isNull());
+        QCOMPARE(button->iconSize(), QSize(design::kGlyphSize, design::kGlyphSize));
+        QVERIFY(!button->icon()
+                     .pixmap(design::kGlyphSize, design::kGlyphSize, QIcon::Disabled)
+                     .isNull());
       } else {
         QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), QString());
         QVERIFY(!qobject_cast<QLineEdit*>(widget)->isReadOnly());
@@ -322,7 +328,8 @@ class WindowTest : public QObject {
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
     QVERIFY(!form->verticalScrollBar()->isVisible());
     QCOMPARE(form->Edit3->pos(), edit3);
-    QCOMPARE(form->Edit3->size(), QSize(329, 28));
+    const design::Rect edit3_bounds = design::DesignOf(heron::Field::Edit3).bounds;
+    QCOMPARE(form->Edit3->size(), QSize(edit3_bounds.width, edit3_bounds.height));
   }
 
   void theErrorBoxShowsThePlainMessageWithTheTitle() {
@@ -554,8 +561,9 @@ class WindowTest : public QObject {
     QVERIFY2(form->Edit1->text().size() < 400,
              qPrintable(QString::number(form->Edit1->text().size())));
     QVERIFY(form->Edit1->text().startsWith(QStringLiteral("777")));
-    QVERIFY(form->Edit1->text().endsWith(QString::fromUtf8("7 \u2026 ") + QString(59, QChar('7')) +
-                                         "x"));
+    QVERIFY(form->Edit1->text().endsWith(
+        QString::fromUtf8("7") + heron::kEllipsis.data() +
+        QString(static_cast<qsizetype>(heron::kShownTail) - 1, QChar('7')) + "x"));
     press(form->Edit1, Qt::Key_Return);
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.last() == "'" + big + refused);

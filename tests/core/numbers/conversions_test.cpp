@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "math/bits.h"
 #include "core/numbers/conversions.h"
+#include "math/bits.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/texts/errors.h"
-#include "tests/core/radicand_cases.h"
+#include "tests/core/numbers/radicand_cases.h"
 
 #include "tests/case_names.h"
 
@@ -91,8 +91,7 @@ TEST_P(HardRadicands, RoundOnceTo64BitsAndAgainWhenStored) {
   const Extended value = TextToFloat(c.text, ",");
   EXPECT_EQ(value.significand, c.significand) << std::hex << value.significand;
   EXPECT_EQ(value.exponent, c.exponent);
-  EXPECT_EQ(BitCast<std::uint64_t>(RoundToDouble(value)),
-            BitCast<std::uint64_t>(c.stored))
+  EXPECT_EQ(BitCast<std::uint64_t>(RoundToDouble(value)), BitCast<std::uint64_t>(c.stored))
       << std::hexfloat << RoundToDouble(value) << " instead of " << c.stored;
 }
 

@@ -5,8 +5,8 @@
 // its conversion must give.
 
 #include <charconv>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <ostream>

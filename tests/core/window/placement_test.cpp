@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/window/placement.h"
 #include "core/window/design.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +53,15 @@ TEST(Placement, TheLessonViewWhereItsTableFits) {
   const Placement at_design{kPosition, 1.0};
   const int right = kPosition.x + kOuterSize.width + kPanelGap;
   const Case cases[] = {
-      {1920, 694, true, false},  {right + kPanelWidth + kPanelGap / 2, 300, true, false},
+      {1920, 694, true, false},
+      {right + kPanelWidth + kPanelGap / 2, 300, true, false},
       {right + kPanelWidth + kPanelGap / 2 - 1, 300, false, false},
-      {1920, 1300, false, false}, {1366, 694, false, false},
-      {1024, 694, false, false}, {768, 694, false, false},
-      {700, 694, false, true},   {390, 694, false, true},
+      {1920, 1300, false, false},
+      {1366, 694, false, false},
+      {1024, 694, false, false},
+      {768, 694, false, false},
+      {700, 694, false, true},
+      {390, 694, false, true},
   };
   for (const Case& c : cases) {
     const PanelPlacement panel = PlacePanel({c.width, 768}, at_design, c.needed);

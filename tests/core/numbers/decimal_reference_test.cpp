@@ -10,7 +10,7 @@
 
 #include "core/numbers/conversions.h"
 #include "core/texts/errors.h"
-#include "tests/core/radicand_cases.h"
+#include "tests/core/numbers/radicand_cases.h"
 #include "tests/reference/exact_model.h"
 
 namespace heron {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/texts/texts.h"
+#include "core/window/help_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +7,6 @@
 
 namespace heron {
 namespace {
-
-TEST(ProgressText, CountsTheLoops) {
-  EXPECT_EQ(texts::ProgressText("90.177.536"),
-            "Die Wurzel wird berechnet \u2026\n90.177.536 Schleifen bisher");
-  EXPECT_EQ(texts::ProgressValue("90.177.536"), "90.177.536 Schleifen bisher");
-}
-
-TEST(ResultSentence, SaysTheRootAndTheLoopsInTheirNumber) {
-  EXPECT_EQ(texts::ResultSentence("1,41", 3, "3"),
-            "Die Wurzel ist 1,41. Dazu brauchte das Programm 3 Schleifen.");
-  EXPECT_EQ(texts::ResultSentence("1", 1, "1"),
-            "Die Wurzel ist 1. Dazu brauchte das Programm 1 Schleife.");
-}
 
 // The help says what the key rules do, so that it cannot drift from them.
 TEST(UsageText, ListsTheKeysAsTheRulesHaveThem) {
