@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/numbers/valid_utf8.h"
+#include "core/texts/valid_utf8.h"
 #include "core/run/numeric_environment.h"
 #include "tools/case_runner.h"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/texts/error_text.h"
+#include "core/texts/quote.h"
 #include "core/texts/texts.h"
 
 namespace heron {
@@ -30,10 +31,9 @@ std::optional<std::string> MessageOf(std::exception_ptr error) {
 }  // namespace
 
 ErrorBox ErrorBoxFor(const std::string& message) {
-  ErrorBox box{ErrorBoxText(message), {}};
-  const std::string shortened = ShortenedForBox(box.text);
-  box.abridged = shortened != box.text;
-  box.shown = WithQuoteIsolated(shortened);
+  ErrorBox box{WithSafeQuote(ErrorBoxText(message)), {}};
+  box.shown = ShortenedForBox(box.text);
+  box.abridged = box.shown != box.text;
   return box;
 }
 

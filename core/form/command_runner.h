@@ -9,9 +9,10 @@
 
 namespace heron {
 
-// What an error box shows: the message after the period rule (what Ctrl+C
-// copies), and what of it fits the box at once, the quoted field text
-// isolated; `abridged` where that leaves part of the text out or breaks it.
+// What an error box shows: the message after the period rule, its quoted
+// field text made safe to show (what Ctrl+C copies and the details show),
+// and what of it fits the box at once; `abridged` where that leaves part of
+// the text out or breaks it.
 struct ErrorBox {
   std::string text;
   std::string shown;

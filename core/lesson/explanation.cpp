@@ -7,16 +7,15 @@
 #include "core/lesson/fewer_places.h"
 #include "core/lesson/lesson_texts.h"
 #include "core/numbers/shortest.h"
-#include "core/texts/error_text.h"
 
 namespace heron {
 
 std::string ExplanationOf(const ComputeReport::Refused& refused, std::string_view separator) {
   switch (refused.refusal) {
     case Refusal::kNotAnInteger:
-      return texts::ExplainNotAnInteger(ShortenedForBox(refused.text), separator);
+      return texts::ExplainNotAnInteger(refused.text, separator);
     case Refusal::kNotAFloat:
-      return texts::ExplainNotAFloat(ShortenedForBox(refused.text), separator);
+      return texts::ExplainNotAFloat(refused.text, separator);
     case Refusal::kBeyondReading:
       return texts::ExplainBeyondReading(separator, refused.negative);
     case Refusal::kExponentBeyondReading:

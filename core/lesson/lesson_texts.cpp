@@ -2,19 +2,22 @@
 #include "core/lesson/lesson_texts.h"
 
 #include "core/texts/error_text.h"
+#include "core/texts/quote.h"
 #include "core/window/design.h"
 
 namespace heron::texts {
 namespace {
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
-// What a field or a paste holds, as given.
-std::string QuotedInput(std::string_view text) { return Quoted(Isolated(text)); }
+// What a field or a paste holds, as given, and as much of it as a box shows.
+std::string QuotedInput(std::string_view text) {
+  return Quoted(ShortenedForBox(SafeQuote(text)));
+}
 
 }  // namespace
 
 std::string LessonCaption(std::string_view radicand, std::int32_t places) {
-  return "Rechenweg für " + Isolated(radicand) + " auf " + std::to_string(places) +
+  return "Rechenweg für " + SafeQuote(radicand) + " auf " + std::to_string(places) +
          (places == 1 ? " Stelle" : " Stellen");
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/lesson/lesson_texts.h"
 #include "core/run/commands.h"
-#include "core/texts/error_text.h"
 #include "core/texts/errors.h"
 
 namespace heron {
@@ -27,10 +26,10 @@ std::string OwnValueVerdict(const Lesson& lesson, std::size_t row, std::string_v
   try {
     const double value = RadicandOf(text, lesson.separator);
     const double side = RadicandOf(lesson.rows[row].y, lesson.separator);
-    return texts::LessonOwnVerdict(ShortenedForBox(text), lesson.rows[row].loop,
+    return texts::LessonOwnVerdict(text, lesson.rows[row].loop,
                                    DigitsInCommon(value, side));
   } catch (const Exception&) {
-    return texts::LessonOwnUnread(ShortenedForBox(text), lesson.separator);
+    return texts::LessonOwnUnread(text, lesson.separator);
   }
 }
 

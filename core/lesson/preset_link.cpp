@@ -5,7 +5,7 @@
 
 #include "core/lesson/lesson_texts.h"
 #include "core/lesson/percent_encoding.h"
-#include "core/numbers/valid_utf8.h"
+#include "core/texts/valid_utf8.h"
 
 namespace heron {
 
@@ -15,10 +15,16 @@ constexpr std::string_view kRadicand = "radikand";
 constexpr std::string_view kPlaces = "stellen";
 
 // A line break or another control character, which no field holds as it
-// stands (a browser's field drops a line break and joins the lines).
+// stands (a browser's field drops a line break and joins the lines): the C0
+// and C1 controls, delete, and the line and paragraph separators.
 bool HasControl(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = CharacterAt(text, at);
+    const char32_t code = character.code;
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+      return true;
+    }
+    at += character.size;
   }
   return false;
 }

@@ -60,23 +60,4 @@ std::string ShortenedForBox(std::string_view text) {
   return shown;
 }
 
-std::string Isolated(std::string_view text) {
-  std::string isolated;
-  isolated.reserve(text.size() + 6);
-  return isolated.append("\u2068").append(text).append("\u2069");
-}
-
-std::string WithQuoteIsolated(std::string_view shown) {
-  const std::size_t close = shown.rfind("' ");
-  if (!shown.starts_with('\'') || close == 0 || close == std::string_view::npos) {
-    return std::string(shown);
-  }
-  // A control character shows as a blank, as it does in a field.
-  std::string quoted(shown.substr(1, close - 1));
-  for (char& c : quoted) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
-  }
-  return "'" + Isolated(quoted) + std::string(shown.substr(close));
-}
-
 }  // namespace heron

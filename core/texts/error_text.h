@@ -24,13 +24,4 @@ inline constexpr std::string_view kEllipsis = " \u2026 ";
 // Texts are UTF-8; characters are counted whole.
 std::string ShortenedForBox(std::string_view text);
 
-// A text that the user, a paste or a link supplied, isolated (U+2068 ...
-// U+2069) so that none of its characters reorders the words around it.
-std::string Isolated(std::string_view text);
-
-// A box's shown text with the quoted field text of a refusal ("'...' ist
-// kein ...") isolated, its control characters but a tab shown as blanks;
-// any other text as it is.
-std::string WithQuoteIsolated(std::string_view shown);
-
 }  // namespace heron

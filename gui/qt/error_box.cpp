@@ -45,6 +45,10 @@ void ShowErrorBox(QWidget* owner, const QString& title, const ErrorBox& error) {
   MessageBox box(title, error, owner);
   box.setWindowFlags(kDialogFlags);
   box.setTextFormat(Qt::PlainText);
+  // A selectable label lays out its text in the direction of its first
+  // strong letter, also inside an isolated quote: a plain one left to right,
+  // as the program's words run.
+  box.setTextInteractionFlags(Qt::NoTextInteraction);
   box.setObjectName(QStringLiteral("error"));
   if (error.abridged) box.setDetailedText(QString::fromStdString(error.text));
   const auto ok = [&box] { box.button(QMessageBox::Ok)->click(); };

@@ -56,16 +56,21 @@ TEST(Explanation, ExplainsEveryMessage) {
       {"1.5",
        "2",
        ",",
-       {"„\u20681.5\u2069“", "mit „,“ als Dezimaltrennzeichen", "1,5E3", "Plus oder Minus"}},
+       {"„1.5“", "mit „,“ als Dezimaltrennzeichen", "1,5E3", "Plus oder Minus"}},
       {"1,5",
        "2",
        ".",
-       {"„\u20681,5\u2069“", "mit „.“ als Dezimaltrennzeichen", "1.5E3", "Leerzeichen davor"}},
+       {"„1,5“", "mit „.“ als Dezimaltrennzeichen", "1.5E3", "Leerzeichen davor"}},
       {"", "2", ",", {"Das Feld für die Zahl ist leer.", "!„“"}},
+      // A quote that would turn the words after it around, or that shows
+      // nothing, as the box quotes it.
+      {"\u2069\u202Eabc", "2", ",", {"steht „\u2068<U+2069><U+202E>abc\u2069“, und das"}},
+      {"\uFEFF2", "2", ",", {"steht „<U+FEFF>2“, und das"}},
+      {"2", "\u05D0", ",", {"steht „\u2068\u05D0\u2069“."}},
       {"2",
        "2,5",
        ",",
-       {"Nachkommastellen steht „\u20682,5\u2069“", "ganze Zahl", "Plus oder Minus"}},
+       {"Nachkommastellen steht „2,5“", "ganze Zahl", "Plus oder Minus"}},
       {"2", "", ",", {"Das Feld für die Nachkommastellen ist leer.", "!„“"}},
       {"1E400", "2", ",", {"größer als die größte", "1,7976931348623157E308"}},
       {"-1E309",
@@ -96,7 +101,7 @@ TEST(Explanation, ExplainsEveryMessage) {
 TEST(Explanation, QuotesALongFieldShortened) {
   const std::string pasted = std::string(1 << 20, '1') + "x";
   const std::string explanation = LessonOf(pasted, "2").explanation;
-  EXPECT_NE(explanation.find("„" + Isolated(ShortenedForBox(pasted)) + "“"), std::string::npos);
+  EXPECT_NE(explanation.find("„" + ShortenedForBox(pasted) + "“"), std::string::npos);
   EXPECT_LT(explanation.size(), 1000U);
   EXPECT_NE(LessonOf("2", std::string(500, '9') + "x").explanation.find(" … "), std::string::npos);
 }

@@ -78,23 +78,23 @@ TEST(Lesson, SetsTheIntervalMethodBeside) {
 // caption of their own run; a run without loops shows none.
 TEST(Lesson, AfterAComputeKeepsOnlyItsOwnRun) {
   const Lesson shown = LessonOf("3", "5");
-  EXPECT_EQ(shown.caption, "Rechenweg für \u20683\u2069 auf 5 Stellen");
-  EXPECT_EQ(LessonOf("2,5", "1").caption, "Rechenweg für \u20682,5\u2069 auf 1 Stelle");
+  EXPECT_EQ(shown.caption, "Rechenweg für 3 auf 5 Stellen");
+  EXPECT_EQ(LessonOf("2,5", "1").caption, "Rechenweg für 2,5 auf 1 Stelle");
   const Lesson refused = LessonAfter(shown, ReportOf("abc", "1", ","));
   EXPECT_EQ(refused.rows.size(), shown.rows.size());
-  EXPECT_EQ(refused.caption, "Rechenweg für \u20683\u2069 auf 5 Stellen");
+  EXPECT_EQ(refused.caption, "Rechenweg für 3 auf 5 Stellen");
   EXPECT_EQ(refused.bound, shown.bound);
-  EXPECT_NE(refused.explanation.find("„\u2068abc\u2069“"), std::string::npos)
+  EXPECT_NE(refused.explanation.find("„abc“"), std::string::npos)
       << refused.explanation;
   ComputeReport failed;  // a worker that failed: the inputs read, no outcome
   failed.inputs = {2, 10};
   const Lesson after = LessonAfter(refused, failed);
-  EXPECT_EQ(after.caption, "Rechenweg für \u20683\u2069 auf 5 Stellen");
+  EXPECT_EQ(after.caption, "Rechenweg für 3 auf 5 Stellen");
   EXPECT_EQ(after.explanation, "");
   const Lesson none = LessonAfter(after, ReportOf("-1", "2", ","));
   ASSERT_EQ(none.rows.size(), 1U);  // the start rectangle alone
   EXPECT_EQ(none.rows[0].x, "-1");
-  EXPECT_EQ(none.caption, "Rechenweg für \u2068-1\u2069 auf 2 Stellen");
+  EXPECT_EQ(none.caption, "Rechenweg für -1 auf 2 Stellen");
   EXPECT_NE(none.bound.find("0,004"), std::string::npos) << none.bound;
   EXPECT_NE(none.explanation.find("Mittelwert von -1"), std::string::npos);
   EXPECT_EQ(none.note, texts::kLessonNoLoops);

@@ -17,10 +17,13 @@ TEST(OwnValue, ChecksThePupilsOwnValue) {
   const Lesson two = LessonOf("2", "10");  // y of loop 1: 1,3333333333333333
   EXPECT_EQ(
       OwnValueVerdict(two, 1, "1,3333"),
-      "Von „\u20681,3333\u2069“ sind 5 Stellen richtig: so viele teilt es mit y der Schleife 1.");
+      "Von „1,3333“ sind 5 Stellen richtig: so viele teilt es mit y der Schleife 1.");
   EXPECT_NE(OwnValueVerdict(two, 1, "1,4").find("ist 1 Stelle"), std::string::npos);
   EXPECT_NE(OwnValueVerdict(two, 1, "4/3").find("nicht als Zahl"), std::string::npos);
   EXPECT_EQ(OwnValueVerdict(two, 1, ""), texts::kLessonOwnEmpty);
+  EXPECT_TRUE(OwnValueVerdict(two, 1, "\u2069\u202E1")
+                  .starts_with("„\u2068<U+2069><U+202E>1\u2069“ liest der Rechner nicht"))
+      << OwnValueVerdict(two, 1, "\u2069\u202E1");
   EXPECT_EQ(OwnValueVerdict(two, 9, "1"), "");
   EXPECT_EQ(DigitsInCommon(1.3333333333333333, 4.0 / 3), 17);
   EXPECT_EQ(DigitsInCommon(1.33, 4.0 / 3), 3);

@@ -49,8 +49,10 @@ TEST(Preset, SaysWhatIsWrongWithALink) {
 // compute another number: such a part is refused and left out. Bytes that
 // are no UTF-8 become U+FFFD, as a browser decodes them.
 TEST(Preset, RefusesControlCharactersAndRepairsUndecodableBytes) {
-  for (const char* fragment : {"#radikand=2%0A3&stellen=2", "#radikand=2%0D%0A3&stellen=2",
-                               "#radikand=2%003&stellen=2", "#radikand=2%093&stellen=2"}) {
+  for (const char* fragment :
+       {"#radikand=2%0A3&stellen=2", "#radikand=2%0D%0A3&stellen=2", "#radikand=2%003&stellen=2",
+        "#radikand=2%093&stellen=2", "#radikand=2%C2%853&stellen=2", "#radikand=2%E2%80%A83&stellen=2",
+        "#radikand=2%E2%80%A93&stellen=2", "#radikand=2%C2%9B3&stellen=2"}) {
     const PresetLink link = PresetLinkOf(fragment);
     EXPECT_EQ(link.radicand, std::nullopt) << fragment;
     EXPECT_EQ(link.places, "2") << fragment;

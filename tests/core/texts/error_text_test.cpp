@@ -48,28 +48,5 @@ TEST(ShortenedForBox, BreaksRunsWithoutBlanksEvery80Characters) {
                        std::string(40, '7') + " " + std::string(80, '8'));
 }
 
-TEST(WithQuoteIsolated, IsolatesTheQuotedFieldTextOfARefusalOnly) {
-  const std::string fsi = "\u2068", pdi = "\u2069";
-  const struct {
-    std::string shown, isolated;
-  } cases[] = {
-      {"'abc' ist kein gültiger Gleitkommawert.",
-       "'" + fsi + "abc" + pdi + "' ist kein gültiger Gleitkommawert."},
-      // An override that the text never ends ends with the isolate.
-      {"'\u202Eabc' ist kein gültiger Integerwert.",
-       "'" + fsi + "\u202Eabc" + pdi + "' ist kein gültiger Integerwert."},
-      // The quote's own apostrophes and blanks stay inside it.
-      {"'a' b' ist kein gültiger Integerwert.",
-       "'" + fsi + "a' b" + pdi + "' ist kein gültiger Integerwert."},
-      {"'' ist kein gültiger Integerwert.", "'" + fsi + pdi + "' ist kein gültiger Integerwert."},
-      // A NUL and a line break show as blanks, as in a field; a tab stays.
-      {std::string("'2") + '\0' + "3\n4\t5' ist kein gültiger Gleitkommawert.",
-       "'" + fsi + "2 3 4\t5" + pdi + "' ist kein gültiger Gleitkommawert."},
-      {"Gleitkommaüberlauf.", "Gleitkommaüberlauf."},
-      {"'", "'"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(WithQuoteIsolated(c.shown), c.isolated) << c.shown;
-}
-
 }  // namespace
 }  // namespace heron

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/run/run.h"
 #include "core/texts/error_text.h"
@@ -353,9 +354,8 @@ class WindowTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     press(form->Edit1, Qt::Key_Return);
-    // The field's text isolated, so that none of its characters turns the
-    // message around.
-    QCOMPARE(text, QStringLiteral("'\u2068<b>x</b> %s\u2069' ist kein gültiger Gleitkommawert."));
+    // The field's text as typed: nothing in it can turn the message around.
+    QCOMPARE(text, QStringLiteral("'<b>x</b> %s' ist kein gültiger Gleitkommawert."));
     QCOMPARE(title, QStringLiteral("heron"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(format, Qt::PlainText);
@@ -441,16 +441,21 @@ class WindowTest : public QObject {
     closeBoxesAutomatically();
     fill("2", "2");
     press(form->Edit1, Qt::Key_Return);
-    const QString texts[] = {
-        QString(1 << 20, QChar('9')) + "x",                    // a megabyte
-        QStringLiteral("1") + QChar(0) + QStringLiteral("2"),  // a NUL character
-        QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 3"),       // right to left
-        QChar(0x202E) + QStringLiteral("4,5"),                 // a direction override
-        QStringLiteral("5") + QChar(0x0301),                   // a combining accent
-        QString::fromUtf8("\U0001F600"),                       // an emoji
-        QString(QChar(0xFF13)),                                // a full-width digit
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 3");
+    // Each text and its quote: as typed, unless it can turn the words around
+    // it or shows nothing.
+    const std::pair<QString, QString> texts[] = {
+        {QString(1 << 20, QChar('9')) + "x", QString(1 << 20, QChar('9')) + "x"},  // a megabyte
+        {QStringLiteral("1") + QChar(0) + QStringLiteral("2"), QStringLiteral("1 2")},  // a NUL
+        {hebrew, fsi + hebrew + pdi},                                                  // right to left
+        {QChar(0x202E) + QStringLiteral("4,5"), fsi + QStringLiteral("<U+202E>4,5") + pdi},
+        {QChar(0xFEFF) + QStringLiteral("2"), QStringLiteral("<U+FEFF>2")},  // a byte order mark
+        {QStringLiteral("5") + QChar(0x0301), QStringLiteral("5") + QChar(0x0301)},  // an accent
+        {QString::fromUtf8("\U0001F600"), QString::fromUtf8("\U0001F600")},         // an emoji
+        {QString(QChar(0xFF13)), QString(QChar(0xFF13))},                           // full width
     };
-    for (const QString& text : texts) {
+    for (const auto& [text, quoted] : texts) {
       for (QLineEdit* field : {form->Edit1, form->Edit2}) {
         shown.clear();
         fill("2", "2");
@@ -462,7 +467,7 @@ class WindowTest : public QObject {
         const QString message = field == form->Edit1 ? "' ist kein gültiger Gleitkommawert."
                                                      : "' ist kein gültiger Integerwert.";
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.first() == "'" + text + message, qPrintable(shown.first().left(80)));
+        QVERIFY2(shown.first() == "'" + quoted + message, qPrintable(shown.first().left(80)));
         QVERIFY(field->text() == text);
         QCOMPARE(form->Edit3->text(), QStringLiteral("1,41"));
         QCOMPARE(form->Edit4->text(), QStringLiteral("3"));
@@ -529,7 +534,48 @@ class WindowTest : public QObject {
     QCOMPARE(watch.shown(), 0);
   }
 
-  // The field shows a NUL as a blank; so does the box, whose copy keeps it.
+  // A quote that begins right to left, or tries to close its isolation and
+  // override what follows, leaves the program's words left to right: the
+  // box's label draws as it does with a left-to-right mark before it, and
+  // unlike with an override before it.
+  void aRightToLeftQuoteLeavesTheWordsLeftToRight() {
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 3");
+    const QString arabic = QString::fromUtf8("\u0645\u0631\u062D\u0628\u0627 12");
+    const std::pair<QString, QString> quotes[] = {
+        {hebrew, fsi + hebrew + pdi},
+        {arabic, fsi + arabic + pdi},
+        {QString(QChar(0x2069)) + QChar(0x202E) + QStringLiteral("abc"),
+         fsi + QStringLiteral("<U+2069><U+202E>abc") + pdi},
+    };
+    for (const auto& [typed, quoted] : quotes) {
+      form->Edit1->setText(typed);
+      form->Edit2->setText(QStringLiteral("2"));
+      QString text;
+      QImage as_made, left_to_right, turned;
+      WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
+        text = box->text();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr) {
+          as_made = label->grab().toImage();
+          label->setText(QChar(0x200E) + text);
+          left_to_right = label->grab().toImage();
+          label->setText(QChar(0x202E) + text);
+          turned = label->grab().toImage();
+          label->setText(text);
+        }
+        box->button(QMessageBox::Ok)->click();
+      });
+      press(form->Edit1, Qt::Key_Return);
+      QTRY_VERIFY(!text.isEmpty());
+      QCOMPARE(text, "'" + quoted + "' ist kein gültiger Gleitkommawert.");
+      QVERIFY(!as_made.isNull());
+      QVERIFY2(as_made == left_to_right, qPrintable(typed));
+      QVERIFY2(as_made != turned, qPrintable(typed));
+    }
+  }
+
+  // The field shows a NUL as a blank; so do the box and its copy.
   void aControlCharacterShowsInTheBoxAsInTheField() {
     const QString nul = QStringLiteral("2") + QChar(0) + QStringLiteral("3");
     form->Edit1->setText(nul);
@@ -542,8 +588,8 @@ class WindowTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     press(form->Edit1, Qt::Key_Return);
-    QCOMPARE(text, QStringLiteral("'\u20682 3\u2069' ist kein gültiger Gleitkommawert."));
-    QVERIFY(copied == "'" + nul + "' ist kein gültiger Gleitkommawert.");
+    QCOMPARE(text, QStringLiteral("'2 3' ist kein gültiger Gleitkommawert."));
+    QCOMPARE(copied, text);
   }
 
   // A paste longer than the field lays out is held whole and shown

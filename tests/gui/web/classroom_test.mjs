@@ -10,7 +10,7 @@ import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
 import {pathToFileURL} from "node:url";
 import {browserName, singleFile, check, equal, can, open, key, settle, until, step, site, server,
-        shot, boxText, lessonRows, lessonDrawn, computed, run} from "./harness.mjs";
+        shot, boxText, closeBox, lessonRows, lessonDrawn, computed, run} from "./harness.mjs";
 
 // What of the table is off screen across: each column's header and each
 // value of the last row, as the page lays them out (in a table, or stacked
@@ -152,16 +152,16 @@ step("only the fields' own run", async () => {
     bound: document.getElementById("lesson-bound").textContent,
   }));
   await computed(page, "3", "5");
-  equal((await panel()).caption, "Rechenweg für \u20683\u2069 auf 5 Stellen", "the caption of 3 at 5 places");
+  equal((await panel()).caption, "Rechenweg für 3 auf 5 Stellen", "the caption of 3 at 5 places");
   await computed(page, "-1", "2");
   const after = await panel();
-  equal([after.rows, after.caption], [1, "Rechenweg für \u2068-1\u2069 auf 2 Stellen"],
+  equal([after.rows, after.caption], [1, "Rechenweg für -1 auf 2 Stellen"],
         "no row of √3 after -1 at 2 places, only its start rectangle");
   check(after.bound.includes("0,004"), `the bound of -1 at 2 places: ${after.bound}`);
   await computed(page, "3", "5");
   await computed(page, "abc", "2");
   const refused = await panel();
-  equal([refused.shown, refused.rows, refused.caption], [true, 5, "Rechenweg für \u20683\u2069 auf 5 Stellen"],
+  equal([refused.shown, refused.rows, refused.caption], [true, 5, "Rechenweg für 3 auf 5 Stellen"],
         "the table of 3 at 5 places under its caption after a refused text");
   await page.close();
 });
@@ -201,10 +201,8 @@ step("one page a print", async () => {
     if (process.env.HERON_PRINTS) writeFileSync(join(process.env.HERON_PRINTS, `${radicand}-${places}.pdf`), readFileSync(file));
     const info = spawnSync("pdfinfo", [file], {encoding: "utf8"}).stdout;
     equal(info.match(/^Pages:\s+(\d+)/m)?.[1], "1", `the print of ${radicand} at ${places} places: its pages`);
-    // Read without the marks that isolate the field's text.
-    const text = spawnSync("pdftotext", ["-layout", file, "-"], {encoding: "utf8"}).stdout.replace(/[\u2068\u2069]/g, "");
-    // (pdftotext may leave out the blank after the mark.)
-    check(new RegExp(`Rechenweg für ${radicand} ?auf ${places} Stellen`).test(text),
+    const text = spawnSync("pdftotext", ["-layout", file, "-"], {encoding: "utf8"}).stdout;
+    check(new RegExp(`Rechenweg für ${radicand} auf ${places} Stellen`).test(text),
           `the print of ${radicand} at ${places} names its run`);
     check(/Das Rechteck der Schleife \d+/.test(text), `the print of ${radicand} at ${places} names the picture's loop`);
     if (radicand === "0") check(/… \d+ Schleifen …/.test(text), "the print of 0 at 400 counts the loops left out");
@@ -235,39 +233,57 @@ step("links that say what is wrong", async () => {
     equal(await bytes.$eval("#Edit1", (e) => e.value), "\uFFFD".repeat(4), "undecodable bytes in the field");
   }
   await bytes.close();
-  // A direction override that the link never ends turns neither the box's
-  // words nor the explanation's around: their characters run left to right.
-  const override = await open(`${site(server)}#radikand=%E2%80%AEabc&stellen=2`);
-  if (await until(override, () => document.querySelector("[role=alertdialog]") &&
-                                  document.getElementById("lesson-explanation").textContent.includes("liest der Rechner"),
-                  "the box and the explanation of an override")) {
-    const runs = await override.evaluate(() => [["error-text", " ist kein gültiger Gleitkommawert."],
-                                                ["lesson-explanation", ", und das liest der Rechner"]]
-        .map(([id, words]) => {
-          const walker = document.createTreeWalker(document.getElementById(id), NodeFilter.SHOW_TEXT);
-          let text = walker.nextNode();
-          while (text && !text.data.includes(words)) text = walker.nextNode();
-          if (!text) return [id, "not found"];
-          const start = text.data.indexOf(words);
-          const lefts = [];
-          for (let i = start; i < start + words.length; ++i) {
-            if (words[i - start] === " ") continue;
-            const range = document.createRange();
-            range.setStart(text, i);
-            range.setEnd(text, i + 1);
-            const box = range.getBoundingClientRect();
-            lefts.push([box.top, box.left]);
-          }
-          // Left to right within a line, and lines downwards.
-          const ordered = lefts.every(([top, left], n) => n === 0 || top > lefts[n - 1][0] + 1 ||
-                                                          (Math.abs(top - lefts[n - 1][0]) <= 1 && left > lefts[n - 1][1]));
-          return [id, ordered ? "left to right" : JSON.stringify(lefts.slice(0, 6))];
-        }));
-    equal(runs, [["error-text", "left to right"], ["lesson-explanation", "left to right"]],
-          "the words around an override");
-    equal(await boxText(override), "'\u202Eabc' ist kein gültiger Gleitkommawert.", "the override's box");
+  // A quote that begins right to left, or that would close its isolation
+  // and override what follows, turns none of the program's words around: in
+  // the box, the explanation and the verdict on a pupil's own value their
+  // characters run left to right.
+  const leftToRight = (page, runs) => page.evaluate((runs) => runs.map(([id, words]) => {
+    const walker = document.createTreeWalker(document.getElementById(id), NodeFilter.SHOW_TEXT);
+    let text = walker.nextNode();
+    while (text && !text.data.includes(words)) text = walker.nextNode();
+    if (!text) return [id, "not found"];
+    const start = text.data.indexOf(words);
+    const lefts = [];
+    for (let i = start; i < start + words.length; ++i) {
+      if (words[i - start] === " ") continue;
+      const range = document.createRange();
+      range.setStart(text, i);
+      range.setEnd(text, i + 1);
+      const box = range.getBoundingClientRect();
+      lefts.push([box.top, box.left]);
+    }
+    // Left to right within a line, and lines downwards.
+    const ordered = lefts.every(([top, left], n) => n === 0 || top > lefts[n - 1][0] + 1 ||
+                                                    (Math.abs(top - lefts[n - 1][0]) <= 1 && left > lefts[n - 1][1]));
+    return [id, ordered ? "left to right" : JSON.stringify(lefts.slice(0, 6))];
+  }), runs);
+  for (const [part, quote] of [["%E2%81%A9%E2%80%AEabc", "\u2068<U+2069><U+202E>abc\u2069"],
+                               ["%D7%A9%D7%9C%D7%95%D7%9D%203", "\u2068\u05E9\u05DC\u05D5\u05DD 3\u2069"],
+                               ["%D9%85%D8%B1%D8%AD%D8%A8%D8%A7%2012", "\u2068\u0645\u0631\u062D\u0628\u0627 12\u2069"]]) {
+    const page = await open(`${site(server)}#radikand=${part}&stellen=2`);
+    if (await until(page, () => document.querySelector("[role=alertdialog]") &&
+                                document.getElementById("lesson-explanation").textContent.includes("liest der Rechner"),
+                    `the box and the explanation of ${part}`)) {
+      equal(await leftToRight(page, [["error-text", " ist kein gültiger Gleitkommawert."],
+                                     ["lesson-explanation", ", und das liest der Rechner"]]),
+            [["error-text", "left to right"], ["lesson-explanation", "left to right"]], `the words around ${part}`);
+      equal(await boxText(page), `'${quote}' ist kein gültiger Gleitkommawert.`, `the box of ${part}`);
+      check((await page.$eval("#lesson-explanation", (e) => e.textContent)).includes(`„${quote}“`),
+            `the explanation's quote of ${part}`);
+      await closeBox(page);
+      // The same text as a pupil's own value of the next y.
+      await page.click("#lesson-stepwise");
+      await computed(page, "2", "10");
+      await page.$eval("#lesson-own-value", (e, text) => { e.value = text; }, decodeURIComponent(part));
+      await page.click("#lesson-own-check");
+      await until(page, () => document.getElementById("lesson-own-said").textContent !== "", `the verdict on ${part}`);
+      equal(await leftToRight(page, [["lesson-own-said", " liest der Rechner nicht als Zahl"]]),
+            [["lesson-own-said", "left to right"]], `the verdict's words on ${part}`);
+      check((await page.$eval("#lesson-own-said", (e) => e.textContent)).startsWith(`„${quote}“`),
+            `the verdict's quote of ${part}`);
+    }
+    await page.close();
   }
-  await override.close();
   const local = await open(`${pathToFileURL(resolve(singleFile)).href}#radikand=2&stellen=10`);
   await until(local, () => document.getElementById("Edit3").value === "1,4142135624", "the link's example from a file");
   await lessonDrawn(local);

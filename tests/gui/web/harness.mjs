@@ -330,7 +330,7 @@ export const stop = (server) => {
 
 // The box's message as read, without the marks that isolate its quoted
 // field text (shown whole by their own test).
-export const boxText = (page) => page.$eval("#error-text", (e) => e.textContent.replace(/[\u2068\u2069]/g, ""));
+export const boxText = (page) => page.$eval("#error-text", (e) => e.textContent);
 
 export const closeBox = async (page) => {
   await key(page, "Enter");

@@ -122,8 +122,8 @@ step("rechenweg", async () => {
     ["-1", "0", "Mittelwert von -1 und 1, also 0"],
     ["1E30", "10", "2^63 = 9223372036854775808"],
     ["1", "309", "etwa 1,8E308"],
-    ["abc", "1", "„\u2068abc\u2069“"],
-    ["2", "x", "Nachkommastellen steht „\u2068x\u2069“"],
+    ["abc", "1", "„abc“"],
+    ["2", "x", "Nachkommastellen steht „x“"],
   ]) {
     const box = await computed(page, radicand, places);
     check(box !== "", `a message for ${radicand} at ${places}`);

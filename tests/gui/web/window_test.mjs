@@ -169,9 +169,8 @@ step("errors", async () => {
     buttons: [...document.querySelectorAll("#error button")].map((b) => b.textContent),
     focus: document.activeElement.textContent,
   }));
-  // The field's text isolated, so that none of its characters reorders the
-  // message.
-  equal(box, {text: "'\u2068abc\u2069' ist kein gültiger Gleitkommawert.", caption: "heron", inert: true,
+  // The design's message, character for character.
+  equal(box, {text: "'abc' ist kein gültiger Gleitkommawert.", caption: "heron", inert: true,
               buttons: ["OK"], focus: "OK"}, "the error box");
   await shot(page, "error");
   // The window takes no input meanwhile; Enter closes the box.

@@ -12,6 +12,7 @@
 #include <source_location>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "gui/win32/identifiers.h"
@@ -234,7 +235,7 @@ std::wstring ClipboardText() {
 // What an error box showed besides its text.
 struct BoxSeen {
   std::wstring caption;
-  std::wstring shown;  // as shown, the quoted field text isolated
+  std::wstring shown;  // as shown
   HWND owner = nullptr;
   RECT frame{};
   bool main_enabled = true;
@@ -254,10 +255,8 @@ std::wstring TakeErrorBox(Program& program, BoxSeen* seen = nullptr,
     GetWindowRect(box, &seen->frame);
     seen->main_enabled = IsWindowEnabled(program.main()) != FALSE;
   }
-  std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
+  const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
   if (seen != nullptr) seen->shown = text;
-  // The message as read, without the marks that isolate its quoted text.
-  std::erase_if(text, [](wchar_t c) { return c == L'\u2068' || c == L'\u2069'; });
   // One button only, OK; posted, since the box holds its own loop.
   CHECK(GetDlgItem(box, IDOK) != nullptr);
   CHECK(GetDlgItem(box, IDCANCEL) == nullptr && GetDlgItem(box, IDNO) == nullptr);
@@ -464,9 +463,6 @@ void TestErrors(Program& p) {
   BoxSeen seen;
   CHECK_TEXT(TakeErrorBox(p, &seen), L"'abc' ist kein gültiger Gleitkommawert.");
   CHECK_TEXT(seen.caption, L"heron");
-  // The field's text isolated, so that none of its characters reorders the
-  // message.
-  CHECK_TEXT(seen.shown, L"'\u2068abc\u2069' ist kein gültiger Gleitkommawert.");
   // Owned by the application window, with the main window taking no input.
   CHECK(seen.owner == p.application());
   CHECK(!seen.main_enabled);
@@ -526,6 +522,68 @@ void TestErrors(Program& p) {
     Keys({VK_CONTROL}, 'C');
     CHECK(WaitUntil([&] { return ClipboardText() == whole; }, "Ctrl+C to copy the whole text",
                     2 * kPatience));
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    CHECK(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+  }
+  CHECK(p.FocusOn(p.Edit(1)));
+}
+
+// The pixels of a control as the screen shows them.
+std::vector<COLORREF> PixelsOf(HWND control) {
+  RECT r;
+  GetClientRect(control, &r);
+  const int width = r.right, height = r.bottom;
+  HDC screen = GetDC(control);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  std::vector<COLORREF> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(control, screen);
+  return pixels;
+}
+
+// The control drawn anew with `text`.
+std::vector<COLORREF> DrawnWith(HWND control, const std::wstring& text) {
+  SetText(control, text);
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Settle();
+  return PixelsOf(control);
+}
+
+// A quote that begins right to left, or tries to close its isolation and
+// override what follows, leaves the box's words left to right: its text
+// draws as it does with a left-to-right mark before it, and unlike with an
+// override before it.
+void TestRightToLeft(Program& p) {
+  const std::wstring hebrew = L"\u05E9\u05DC\u05D5\u05DD 3";
+  const std::wstring arabic = L"\u0645\u0631\u062D\u0628\u0627 12";
+  const std::pair<std::wstring, std::wstring> quotes[] = {
+      {hebrew, L"\u2068" + hebrew + L"\u2069"},
+      {arabic, L"\u2068" + arabic + L"\u2069"},
+      {L"\u2069\u202Eabc", L"\u2068<U+2069><U+202E>abc\u2069"},
+      {L"\uFEFF2", L"<U+FEFF>2"},
+  };
+  for (const auto& [typed, quoted] : quotes) {
+    Fill(p, typed.c_str(), L"2");
+    Key(VK_RETURN);
+    HWND box = nullptr;
+    if (!WaitUntil([&] { return (box = p.Find(L"#32770")) != nullptr; }, "the box")) continue;
+    HWND text = GetDlgItem(box, 0xFFFF);
+    CHECK(WaitUntil([&] { return !TextOf(text).empty(); }));
+    const std::wstring shown = TextOf(text);
+    CHECK_TEXT(shown, L"'" + quoted + L"' ist kein gültiger Gleitkommawert.");
+    Settle();
+    const std::vector<COLORREF> as_made = PixelsOf(text);
+    CHECK(as_made == DrawnWith(text, L"\u200E" + shown));
+    CHECK(as_made != DrawnWith(text, L"\u202E" + shown));
+    SetText(text, shown);
     PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     CHECK(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
   }
@@ -691,6 +749,7 @@ int main(int argc, char** argv) {
       {"layout", [&](Program& p) { TestLayout(p, layout); }},
       {"keys", [&](Program& p) { TestKeys(p, scenarios); }},
       {"errors", TestErrors},
+      {"right to left", TestRightToLeft},
       {"setting change", TestSettingChange},
       {"progress", TestProgress},
       {"scroll bars", TestScrollBars}};

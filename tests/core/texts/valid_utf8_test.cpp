@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/numbers/valid_utf8.h"
+#include "core/texts/valid_utf8.h"
 
 #include <gtest/gtest.h>
 
