@@ -9,6 +9,25 @@ BigInteger::BigInteger(Uint128 value) {
   for (; value != 0; value >>= 32) limbs_.push_back(static_cast<std::uint32_t>(Low(value)));
 }
 
+BigInteger BigInteger::FromDecimal(std::string_view digits) {
+  BigInteger value;
+  // Nine digits at a time: value * 10^9 + chunk.
+  std::size_t at = digits.size() % 9;
+  const auto chunk_of = [&digits](std::size_t from, std::size_t count) {
+    std::uint32_t chunk = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+    }
+    return chunk;
+  };
+  if (at > 0) value = BigInteger(chunk_of(0, at));
+  for (; at < digits.size(); at += 9) {
+    value.MultiplyBy(1000000000);
+    value.Add(BigInteger(chunk_of(at, 9)));
+  }
+  return value;
+}
+
 void BigInteger::ShiftLeft(int bits) {
   if (limbs_.empty() || bits <= 0) return;
   const int words = bits / 32;

@@ -2,12 +2,14 @@
 #pragma once
 
 // Unsigned integers of any size, with just what the exact decimal
-// comparison and the count of correct digits need: scaling by powers of two
-// and of five, sums, differences, products, order, and the digits.
+// comparison, the count of correct digits and the lesson's exact decimals
+// need: scaling by powers of two, five and ten, sums, differences, products,
+// order, and the digits both ways.
 
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "math/uint128.h"
@@ -17,9 +19,15 @@ namespace heron::decimal {
 class BigInteger {
  public:
   explicit BigInteger(Uint128 value);
+  // The number that decimal digits write.
+  static BigInteger FromDecimal(std::string_view digits);
 
   void ShiftLeft(int bits);
   void MultiplyByPowerOfFive(int exponent);
+  void MultiplyByPowerOfTen(int exponent) {
+    ShiftLeft(exponent);
+    MultiplyByPowerOfFive(exponent);
+  }
   void Add(const BigInteger& other);
   void Subtract(const BigInteger& smaller);  // other must not exceed this
   BigInteger Times(const BigInteger& other) const;

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "math/exact_fractions.h"
 
-#include <cmath>
 #include <numeric>
-#include <optional>
 
 namespace heron {
 namespace {
@@ -25,47 +23,37 @@ std::optional<Fraction> Reduced(std::int64_t numerator, std::int64_t denominator
   return Fraction{numerator, denominator};
 }
 
-// The radicand as a fraction: significand times a power of two.
-std::optional<Fraction> FractionOf(double value) {
-  if (value == 0) return Fraction{0, 1};
-  if (!std::isfinite(value)) return std::nullopt;
-  int exponent = 0;
-  const double fraction = std::frexp(value, &exponent);
-  auto significand = static_cast<std::int64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
-  while (significand % 2 == 0 && exponent < 0) {
-    significand /= 2;
-    ++exponent;
-  }
-  if (exponent >= 0) {
-    if (exponent > 20 || !Small(significand) || !Small(significand << exponent)) return std::nullopt;
-    return Fraction{significand << exponent, 1};
-  }
-  if (exponent < -20) return std::nullopt;
-  return Reduced(significand, std::int64_t{1} << -exponent);
-}
-
 }  // namespace
 
-std::vector<ExactSides> ExactSidesOf(double radicand) {
-  std::vector<ExactSides> sides;
-  const std::optional<Fraction> a = FractionOf(radicand);
-  if (!a) return sides;
-  sides.push_back({*a, {1, 1}});
+std::optional<Fraction> FractionOf(const ExactDecimal& value) {
+  if (value.IsZero()) return Fraction{0, 1};
+  // Both parts below the limit: at most six digits and six places.
+  if (value.digits.size() > 6 || value.exponent > 6 || value.exponent < -6) return std::nullopt;
+  std::int64_t digits = std::stoll(value.digits);
+  if (value.negative) digits = -digits;
+  std::int64_t power = 1;
+  for (std::int64_t i = 0; i < (value.exponent < 0 ? -value.exponent : value.exponent); ++i) {
+    power *= 10;
+  }
+  return value.exponent >= 0 ? Reduced(digits * power, 1) : Reduced(digits, power);
+}
+
+std::optional<Fraction> Quotient(Fraction a, Fraction b) {
+  return Reduced(a.numerator * b.denominator, a.denominator * b.numerator);
+}
+
+std::vector<ExactSides> ExactSidesFrom(Fraction radicand, ExactSides start) {
+  std::vector<ExactSides> sides{start};
   while (sides.size() <= kFractionLoops) {
     const auto& [x, y] = sides.back();
     const std::optional<Fraction> next_x =
         Reduced(x.numerator * y.denominator + y.numerator * x.denominator,
                 2 * x.denominator * y.denominator);
     if (!next_x) break;
-    const std::optional<Fraction> next_y =
-        Reduced(a->numerator * next_x->denominator, a->denominator * next_x->numerator);
+    const std::optional<Fraction> next_y = Quotient(radicand, *next_x);
     if (!next_y) break;
     // A perfect square's sides meet and stay.
-    if (next_x->numerator == x.numerator && next_x->denominator == x.denominator &&
-        next_y->numerator == y.numerator && next_y->denominator == y.denominator) {
-      break;
-    }
+    if (*next_x == x && *next_y == y) break;
     sides.push_back({*next_x, *next_y});
   }
   return sides;

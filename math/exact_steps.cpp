@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "math/exact_decimal.h"
+
 namespace heron {
 namespace {
 
@@ -31,6 +33,20 @@ bool QuotientIsExact(double a, double x, double quotient) {
   // The product's rounding error, exact by a fused multiply-add while the
   // product stays normal.
   return product == a && std::fma(quotient, x, -product) == 0;
+}
+
+bool ScaledIsExact(double side, int places, double scaled) {
+  if (!std::isfinite(scaled)) return false;
+  ExactDecimal times = ExactDecimalOf(side);
+  if (!times.IsZero()) times.exponent += places;
+  const std::optional<ExactDecimal> added = ExactDifference(ExactDecimalOf(scaled), times);
+  return added && *added == ExactDecimal{false, "5", -1};
+}
+
+bool DividedIsExact(double truncated, int places, double root) {
+  ExactDecimal divided = ExactDecimalOf(truncated);
+  if (!divided.IsZero()) divided.exponent -= places;
+  return ExactDecimalOf(root) == divided;
 }
 
 }  // namespace heron

@@ -68,10 +68,9 @@ struct Watch {
 // The iteration. It is compiled twice on x86-64, once for processors with a
 // fused multiply-add, and the processor decides which copy runs.
 template <class Watcher>
-[[gnu::always_inline]] inline HeronResult IterateBody(double radicand, double bound,
-                                                      const HeronOptions& options, Watcher& watch) {
-  double x = radicand;
-  double y = 1;
+[[gnu::always_inline]] inline HeronResult IterateBody(double radicand, double x, double y,
+                                                      double bound, const HeronOptions& options,
+                                                      Watcher& watch) {
   std::int32_t loops = 0;
 
   // Brent's cycle detection: the pair of sides fixes every later loop, so
@@ -115,18 +114,19 @@ template <class Watcher>
 
 #if defined(__x86_64__)
 template <class Watcher>
-[[gnu::target("fma")]] HeronResult IterateWithFma(double radicand, double bound,
+[[gnu::target("fma")]] HeronResult IterateWithFma(double radicand, double x, double y, double bound,
                                                   const HeronOptions& options, Watcher& watch) {
-  return IterateBody(radicand, bound, options, watch);
+  return IterateBody(radicand, x, y, bound, options, watch);
 }
 #endif
 
 template <class Watcher>
-HeronResult Iterate(double radicand, double bound, const HeronOptions& options, Watcher& watch) {
+HeronResult Iterate(double radicand, double x, double y, double bound, const HeronOptions& options,
+                    Watcher& watch) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("fma")) return IterateWithFma(radicand, bound, options, watch);
+  if (__builtin_cpu_supports("fma")) return IterateWithFma(radicand, x, y, bound, options, watch);
 #endif
-  return IterateBody(radicand, bound, options, watch);
+  return IterateBody(radicand, x, y, bound, options, watch);
 }
 
 // The kept loops' differences and digits, once the run is over.
@@ -146,18 +146,28 @@ void Complete(double radicand, Watch& watch) {
 
 HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
   NoWatch watch;
-  const HeronResult sides = Iterate(radicand, Bound(places), options, watch);  // y and the count
+  const HeronResult sides = Iterate(radicand, radicand, 1, Bound(places), options, watch);
   return {Round(sides.root, places), sides.loops};
 }
 
 HeronResult TracedHeronRoot(double radicand, std::int32_t places, HeronTrace& trace,
                             const HeronOptions& options) {
+  return TracedHeronRootFrom(radicand, {radicand, 1}, places, trace, options);
+}
+
+HeronStart StartFrom(double radicand, double x) {
+  if (x == 0) throw HeronFault(radicand == 0 ? Fault::kInvalidOp : Fault::kZeroDivide);
+  return {x, FailOnOverflow(fp::Quotient(radicand, x))};
+}
+
+HeronResult TracedHeronRootFrom(double radicand, HeronStart start, std::int32_t places,
+                                HeronTrace& trace, const HeronOptions& options) {
   trace = {};
   trace.bound = Bound(places);
   Watch watch{trace};
   HeronResult sides;
   try {
-    sides = Iterate(radicand, trace.bound, options, watch);
+    sides = Iterate(radicand, start.x, start.y, trace.bound, options, watch);
   } catch (const HeronFault&) {
     Complete(radicand, watch);
     throw;

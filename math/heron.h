@@ -86,4 +86,17 @@ struct HeronTrace {
 HeronResult TracedHeronRoot(double radicand, std::int32_t places, HeronTrace& trace,
                             const HeronOptions& options = {});
 
+// The sides a run starts from: HeronRoot's are the radicand and 1.
+struct HeronStart {
+  double x, y;
+};
+
+// A start of the lesson's own: x and y = radicand : x, the quotient in the
+// precision model. Raises the fault of that division.
+HeronStart StartFrom(double radicand, double x);
+
+// TracedHeronRoot from other sides, with the same loop, bound and rounding.
+HeronResult TracedHeronRootFrom(double radicand, HeronStart start, std::int32_t places,
+                                HeronTrace& trace, const HeronOptions& options = {});
+
 }  // namespace heron

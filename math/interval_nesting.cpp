@@ -23,57 +23,6 @@ Binary BinaryOf(double value) {
   return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
 }
 
-// c squared against a 10^(2k), where a = significand 2^exponent: both sides
-// times 2^-exponent where that is negative.
-class Squares {
- public:
-  explicit Squares(double radicand) : scaled_(BigInteger(0)) {
-    if (radicand == 0) return;
-    const Binary a = BinaryOf(radicand);
-    scaled_ = BigInteger(a.significand);
-    if (a.exponent >= 0) {
-      scaled_.ShiftLeft(a.exponent);
-    } else {
-      shift_ = -a.exponent;
-    }
-  }
-
-  // One more decimal place on the radicand's side.
-  void NextPlace() {
-    scaled_.ShiftLeft(2);
-    scaled_.MultiplyByPowerOfFive(2);
-  }
-
-  // Whether c² passes a at the places reached.
-  bool Passes(const BigInteger& c) const {
-    BigInteger square = c.Times(c);
-    square.ShiftLeft(shift_);
-    return square > scaled_;
-  }
-
- private:
-  BigInteger scaled_;
-  int shift_ = 0;
-};
-
-BigInteger TimesTenPlus(BigInteger value, std::uint32_t digit) {
-  value.ShiftLeft(1);
-  value.MultiplyByPowerOfFive(1);
-  value.Add(BigInteger(digit));
-  return value;
-}
-
-// The digits of value / 10^places, with "." before the places.
-std::string WithPoint(const BigInteger& value, std::int32_t places) {
-  const std::string digits = value.ToDecimal();
-  if (places <= 0) return digits;
-  const auto count = static_cast<std::size_t>(places);
-  const std::string padded =
-      digits.size() > count ? digits : std::string(count + 1 - digits.size(), '0') + digits;
-  const std::size_t point = padded.size() - count;
-  return padded.substr(0, point) + "." + padded.substr(point);
-}
-
 // The order of side² against the radicand, both positive and finite.
 std::strong_ordering SquareAgainst(double side, double radicand) {
   const Binary s = BinaryOf(side);
@@ -95,32 +44,89 @@ bool RootBetween(double radicand, double low, double high) {
   return above_low && high > 0 && SquareAgainst(high, radicand) >= 0;
 }
 
-std::optional<IntervalNesting> NestIntervals(double radicand, std::int32_t places) {
-  if (!(radicand >= 0) || radicand >= kNestedRadicands || places > kNestedPlaces) return std::nullopt;
-  Squares squares(radicand);
-  // The whole part, n below 2^26: the rounded root's floor, exact once
-  // checked on the squares.
-  auto whole = static_cast<std::uint64_t>(std::floor(std::sqrt(radicand)));
-  while (whole > 0 && squares.Passes(BigInteger(whole))) --whole;
-  while (!squares.Passes(BigInteger(whole + 1))) ++whole;
-  IntervalNesting nesting{1, static_cast<std::int64_t>(whole) + 1, "", ""};
-  BigInteger lower(whole);
-  for (std::int32_t place = 1; place <= places; ++place) {
-    squares.NextPlace();
-    std::uint32_t digit = 0;
-    while (digit < 9) {
-      ++nesting.squares;
-      if (squares.Passes(TimesTenPlus(lower, digit + 1))) break;
-      ++digit;
-    }
-    lower = TimesTenPlus(lower, digit);
-    ++nesting.intervals;
+std::optional<IntervalNesting> NestIntervals(const ExactDecimal& radicand, std::int32_t places) {
+  if (radicand.negative || radicand.digits.size() > kNestedDigits || places > kNestedPlaces) {
+    return std::nullopt;
   }
-  BigInteger upper = lower;
-  upper.Add(BigInteger(1));
-  const std::int32_t shown = places > 0 ? places : 0;
-  nesting.lower = WithPoint(lower, shown);
-  nesting.upper = WithPoint(upper, shown);
+  IntervalNesting nesting;
+  const auto keep = [&nesting](NestedInterval interval) {
+    ++nesting.intervals;
+    if (nesting.listed.size() > kListedIntervals) nesting.listed.pop_back();
+    nesting.listed.push_back(std::move(interval));
+  };
+  if (radicand.IsZero()) {
+    nesting.squares = 1;
+    nesting.exact = true;
+    keep({{}, {}, {}, {}, true, 0});
+    return nesting;
+  }
+  // Every value in units of the last place, 10^last: c stands for c 10^last,
+  // and c² 10^(2 last) against a = D 10^E is c² against D 10^(E - 2 last),
+  // whichever side the power of ten falls on.
+  const std::int64_t last = places > 0 ? -places : 0;
+  const std::int64_t magnitude = radicand.Magnitude();
+  const std::int64_t first = magnitude >= 0 ? magnitude / 2 : -((1 - magnitude) / 2);
+  BigInteger a = BigInteger::FromDecimal(radicand.digits);
+  const std::int64_t shift = radicand.exponent - 2 * last;
+  if (shift > 0) a.MultiplyByPowerOfTen(static_cast<int>(shift));
+  const auto square_of = [shift](const BigInteger& c) {
+    BigInteger square = c.Times(c);
+    if (shift < 0) square.MultiplyByPowerOfTen(static_cast<int>(-shift));
+    return square;
+  };
+  const auto decimal_of = [](const BigInteger& value, std::int64_t exponent) {
+    return Normalised(false, value.ToDecimal(), exponent);
+  };
+  const auto unit = [](std::int64_t power) {
+    BigInteger one(1);
+    one.MultiplyByPowerOfTen(static_cast<int>(power));
+    return one;
+  };
+  if (first < last) {
+    // √a below the last place: between 0 and that place.
+    nesting.squares = 1;
+    keep({{}, decimal_of(unit(0), last), {}, decimal_of(unit(0), 2 * last), false,
+          static_cast<std::int32_t>(-last)});
+    return nesting;
+  }
+  BigInteger lower(0);
+  for (std::int64_t place = first; place >= last; --place) {
+    const BigInteger step = unit(place - last);
+    BigInteger upper = lower;
+    upper.Add(step);
+    bool passed = false;
+    for (int digit = 1; digit <= 9; ++digit) {
+      ++nesting.squares;
+      const std::strong_ordering order = square_of(upper) <=> a;
+      if (order == std::strong_ordering::equal) {
+        nesting.exact = true;
+        keep({decimal_of(upper, last), {}, radicand, {}, true,
+              static_cast<std::int32_t>(std::max<std::int64_t>(-place, 0))});
+        return nesting;
+      }
+      if (order == std::strong_ordering::greater) {
+        passed = true;
+        break;
+      }
+      lower = upper;
+      upper.Add(step);
+    }
+    if (!passed) {
+      // The tenth digit is the next place up: its square passed before.
+      upper = lower;
+      upper.Add(step);
+    }
+    const bool listed = nesting.listed.size() < kListedIntervals || place == last;
+    if (listed) {
+      const BigInteger lower_square = lower.Times(lower);
+      const BigInteger upper_square = upper.Times(upper);
+      keep({decimal_of(lower, last), decimal_of(upper, last), decimal_of(lower_square, 2 * last),
+            decimal_of(upper_square, 2 * last), false,
+            static_cast<std::int32_t>(std::max<std::int64_t>(-place, 0))});
+    } else {
+      ++nesting.intervals;
+    }
+  }
   return nesting;
 }
 

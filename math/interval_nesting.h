@@ -1,35 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The interval method (Intervallschachtelung) beside Heron's: the root
-// between two whole numbers n <= √a < n + 1, then one decimal place a step,
-// trying the digits 1 to 9 by squaring until a square passes a. Counted
-// exactly, in whole numbers.
+// The interval method (Intervallschachtelung) beside Heron's, as a class
+// nests intervals digit by digit: the first digit at the largest power of
+// ten not above √a, then one place a step, each digit tried from 1 up by
+// squaring until the square passes a; an exact hit ends it. Exact, in whole
+// numbers, on the number as typed.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
+
+#include "math/exact_decimal.h"
 
 namespace heron {
 
-struct IntervalNesting {
-  std::int32_t intervals;  // the whole numbers' one, then one a place
-  std::int64_t squares;    // the squares tried: 1², 2², ... (n + 1)², then each digit's
-  std::string lower;       // the last interval's ends, with "." before the places
-  std::string upper;
+// lower < √a < upper, as lower² < a < upper² show; or, where lower² = a,
+// the root itself (upper and its square then 0).
+struct NestedInterval {
+  ExactDecimal lower, upper;
+  ExactDecimal lower_square, upper_square;
+  bool exact = false;
+  std::int32_t places = 0;  // the decimal places its ends are written with
 };
 
-// The method taken to this many places at most, and for radicands below
-// 2^52, whose whole part's squares a pupil could count.
+struct IntervalNesting {
+  std::vector<NestedInterval> listed;  // the first kListedIntervals, and the last
+  std::int32_t intervals = 0;          // one a digit
+  std::int64_t squares = 0;            // the squares tried
+  bool exact = false;                  // the last interval is the root itself
+};
+
+// The method taken to this many places at most, for a number of at most this
+// many digits; the first intervals it lists.
 inline constexpr std::int32_t kNestedPlaces = 400;
-inline constexpr double kNestedRadicands = 4503599627370496.0;  // 2^52
+inline constexpr std::size_t kNestedDigits = 1000;
+inline constexpr std::size_t kListedIntervals = 12;
 
 // Whether √radicand lies between low and high (low <= high), decided
 // exactly on the squares; false for a negative radicand.
 bool RootBetween(double radicand, double low, double high);
 
-// For `places` of 0 or fewer, the whole numbers' interval alone; none for a
+// Down to `places` decimal places, to whole numbers for 0 or fewer; where
+// √a lies below the last place, the one interval from 0 to it. None for a
 // negative radicand, or beyond the limits above.
-std::optional<IntervalNesting> NestIntervals(double radicand, std::int32_t places);
+std::optional<IntervalNesting> NestIntervals(const ExactDecimal& radicand, std::int32_t places);
 
 }  // namespace heron

@@ -75,7 +75,7 @@ auto Form::read(Field field, Read convert) {
     return convert(text);
   } catch (const Exception& error) {
     if (std::optional<ComputeReport::Refused> refused = RefusalOf(error, field, text)) {
-      view_.showReport({std::move(*refused), {}, std::nullopt, run_separator_});
+      view_.showReport({std::move(*refused), {}, std::nullopt, run_separator_, {}});
     }
     throw;
   }
@@ -85,8 +85,11 @@ void Form::compute() {
   // The separator in force when the command starts reads and writes.
   run_separator_ = format_.decimal_separator;
   // As ReadInputs reads them: the radicand, then the places.
-  const double radicand = read(
-      Field::Edit1, [this](const std::string& text) { return RadicandOf(text, run_separator_); });
+  const double radicand = read(Field::Edit1, [this](const std::string& text) {
+    const double read = RadicandOf(text, run_separator_);
+    run_radicand_text_ = text;
+    return read;
+  });
   const std::int32_t places =
       read(Field::Edit2, [](const std::string& text) { return PlacesOf(text); });
   const ComputeInputs inputs{radicand, places};
@@ -134,7 +137,7 @@ void Form::onFailed(std::uint64_t run, const std::string& reason) {
   if (run != run_number_ || run_ == nullptr) return;
   endRun();
   runner_.Continue([this, &reason] {
-    view_.showReport({std::nullopt, run_inputs_, std::nullopt, run_separator_});
+    view_.showReport({std::nullopt, run_inputs_, std::nullopt, run_separator_, run_radicand_text_});
     throw EApplication(reason);
   });
 }
@@ -165,7 +168,7 @@ void Form::endRun() {
 void Form::finish(const RunOutcome& outcome) {
   // A stop is no end of the compute: it shows nothing.
   if (outcome.result || outcome.fault != Fault::kStopped) {
-    view_.showReport({std::nullopt, run_inputs_, outcome, run_separator_});
+    view_.showReport({std::nullopt, run_inputs_, outcome, run_separator_, run_radicand_text_});
   }
   if (!outcome.result) RaiseFault(outcome.fault, run_inputs_.radicand < 0);
   const ResultTexts texts = ResultTextsOf(*outcome.result, run_separator_);

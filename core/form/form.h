@@ -129,6 +129,7 @@ class Form {
   std::unique_ptr<RunWorker> run_;
   std::uint64_t run_number_ = 0;  // events of an earlier run are ignored
   std::string run_separator_;
+  std::string run_radicand_text_;
   ComputeInputs run_inputs_{};
   std::chrono::steady_clock::time_point run_started_;
   bool progress_open_ = false;

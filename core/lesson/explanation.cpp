@@ -6,7 +6,7 @@
 
 #include "core/lesson/fewer_places.h"
 #include "core/lesson/lesson_texts.h"
-#include "core/numbers/shortest.h"
+#include "core/numbers/school_notation.h"
 
 namespace heron {
 
@@ -22,7 +22,7 @@ std::string ExplanationOf(const ComputeReport::Refused& refused, std::string_vie
       return texts::ExplainExponentBeyondReading();
     case Refusal::kBeyondDoubles:
       return texts::ExplainBeyondDoubles(
-          separator, ShortestDisplay(std::numeric_limits<double>::max(), separator),
+          separator, SchoolText(std::numeric_limits<double>::max(), separator),
           refused.negative);
   }
   return {};
@@ -30,7 +30,7 @@ std::string ExplanationOf(const ComputeReport::Refused& refused, std::string_vie
 
 std::string ExplanationOf(const ComputeInputs& inputs, const RunOutcome& outcome,
                           const HeronTrace& trace, std::string_view separator) {
-  const auto shown = [separator](double value) { return ShortestDisplay(value, separator); };
+  const auto shown = [separator](double value) { return SchoolText(value, separator); };
   if (outcome.result) {
     if (inputs.radicand < 0) {
       return texts::ExplainNoRootShown(shown(inputs.radicand), shown(trace.bound));
@@ -55,11 +55,11 @@ std::string ExplanationOf(const ComputeInputs& inputs, const RunOutcome& outcome
     }
     case Fault::kInvalidOp:
       if (!trace.iterated) return texts::ExplainZeroByZero() + FewerPlacesAdvice(inputs, separator);
-      return texts::ExplainCutBeyond(separator, texts::PowerOfTen(inputs.places),
+      return texts::ExplainCutBeyond(separator, inputs.places > 0 ? PowerOfTen(inputs.places) : "",
                                      shown(trace.scaled)) +
              FewerPlacesAdvice(inputs, separator);
     case Fault::kOverflow:
-      return texts::ExplainScaledOverflow(separator, texts::PowerOfTen(inputs.places)) +
+      return texts::ExplainScaledOverflow(separator, PowerOfTen(inputs.places)) +
              FewerPlacesAdvice(inputs, separator);
     case Fault::kZeroDivide:
       return texts::ExplainFirstMeanZero(shown(inputs.radicand));

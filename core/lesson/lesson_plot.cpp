@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/lesson/lesson_texts.h"
+#include "core/numbers/school_notation.h"
 #include "core/numbers/shortest.h"
 
 namespace heron {
@@ -23,102 +25,129 @@ Decimal DecimalOf(double value) {
   return {static_cast<int>(exponent), std::pow(10.0, logarithm - exponent)};
 }
 
-// Two significant digits, "8,6E-2", for a positive value.
-std::string TwoDigits(double value, std::string_view separator) {
-  auto [exponent, mantissa] = DecimalOf(value);
-  long digits = std::lround(mantissa * 10);
-  if (digits >= 100) {
-    digits = 10;
-    ++exponent;
-  }
-  return std::to_string(digits / 10) + std::string(separator) + std::to_string(digits % 10) + "E" +
-         std::to_string(exponent);
+// A side of the grid: a power of ten, written as the school writes it.
+std::string GridText(int exponent, std::string_view separator) {
+  if (exponent >= -3 && exponent <= 3) return SchoolText(ExactDecimal{false, "1", exponent}, separator);
+  return PowerOfTen(exponent);
 }
 
-std::string PowerOfTenText(int exponent) {
-  if (exponent >= 0 && exponent <= 5)
-    return "1" + std::string(static_cast<std::size_t>(exponent), '0');
-  return "1E" + std::to_string(exponent);
+std::size_t CharactersIn(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::string DecimalPowerOfTen(int exponent, std::string_view separator) {
-  if (exponent < 0 && exponent >= -4) {
-    return "0" + std::string(separator) +
-           std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1";
-  }
-  return PowerOfTenText(exponent);
+double WidthOf(const std::string& text) {
+  return static_cast<double>(CharactersIn(text)) * kLabelAdvance;
+}
+
+// Where a label's middle may stand across a length, the picture's margin of
+// 8 units beside the drawing included.
+double Within(double middle, double length, double from, double to) {
+  const double half = length / 2;
+  if (to - from < length) return (from + to) / 2;
+  return std::clamp(middle, from + half, to - half);
 }
 
 }  // namespace
 
-RectanglesPlot PlotRectangles(double radicand, const std::vector<PlottedLoop>& loops,
-                              std::string_view separator) {
+RectanglesPlot PlotRectangles(const Lesson& lesson, std::size_t rows, std::size_t chosen) {
   RectanglesPlot plot;
   plot.side = kPlotSide;
-  double longest = 0;
-  for (const PlottedLoop& loop : loops)
-    longest = std::max({longest, std::abs(loop.x), std::abs(loop.y)});
-  if (!(longest > 0) || !std::isfinite(longest)) longest = 1;
-  // Each side as a part of the longest, so that no side and no scale
-  // leaves the doubles, however large or small the run's numbers.
-  const auto drawn = [longest](double value) { return std::abs(value) / longest * kPlotSide; };
-  // Never thinner than half a unit, so that a side of 0 still shows.
-  constexpr double kThinnest = 0.5;
-  for (const PlottedLoop& loop : loops) {
-    plot.rectangles.push_back(
-        {std::max(drawn(loop.x), kThinnest), std::max(drawn(loop.y), kThinnest)});
+  rows = std::min(rows, lesson.rows.size());
+  if (rows == 0) return plot;
+  chosen = std::min(chosen, rows - 1);
+  plot.chosen = chosen;
+  const std::string_view separator = lesson.separator;
+  const double a = lesson.radicand;
+  const LessonRow& picked = lesson.rows[chosen];
+  // What the drawing spans: twice and a bit the root, so that its square
+  // fills some half of it; without a root, the chosen loop's longer side.
+  double span = 0;
+  if (a > 0) {
+    span = 2.2 * std::sqrt(a);
+  } else {
+    span = 1.1 * std::max(std::abs(picked.x_value), std::abs(picked.y_value));
+    if (!(span > 0) || !std::isfinite(span)) span = 1;
   }
-  // Whole units where from 2 to 20 of them fill the side, else a power of ten.
-  auto [exponent, mantissa] = DecimalOf(longest);
+  // A side as a part of the span, so that no side and no scale leaves the
+  // doubles, however large or small the run's numbers; never thinner than a
+  // unit, so that a side of 0 still shows, and cut at the drawing's edge.
+  const auto drawn = [span](double value) {
+    const double part = std::abs(value) / span * kPlotSide;
+    return std::clamp(std::isfinite(part) ? part : kPlotSide, 1.0, kPlotSide);
+  };
+  const auto leaves = [span](double value) { return !(std::abs(value) / span <= 1); };
+  for (std::size_t i = 0; i < rows; ++i) {
+    plot.rectangles.push_back({drawn(lesson.rows[i].x_value), drawn(lesson.rows[i].y_value)});
+  }
+  plot.leaves_right = leaves(picked.x_value);
+  plot.leaves_top = leaves(picked.y_value);
+  // Whole units where from 2 to 20 of them fill the side, else a power of
+  // ten, from 2 to 20 of it.
+  auto [exponent, mantissa] = DecimalOf(span);
   if (mantissa < 2) {
     --exponent;
     mantissa *= 10;
   }
-  if (exponent >= 0 && longest <= 20) {
-    mantissa = longest;
+  if (span >= 2 && span <= 20) {
+    mantissa = span;
     exponent = 0;
   }
   plot.grid = kPlotSide / mantissa;
-  plot.grid_label = DecimalPowerOfTen(exponent, separator);
+  plot.grid_label = GridText(exponent, separator);
   plot.grid_note = texts::LessonGridNote(plot.grid_label);
-  const std::string a = ShortestDisplay(radicand, separator);
-  const int first = loops.empty() ? 0 : loops.front().loop;
-  const int last = loops.empty() ? 0 : loops.back().loop;
-  if (radicand > 0) {
-    // x from a : longest to longest, evenly on a logarithmic scale: as parts
-    // of the longest, u from a : longest² to 1 and a : longest² : u, by
-    // logarithms (a : longest² may be no double); where it is far below 1
-    // the curve runs into the corner, and is drawn from a millionth on.
-    constexpr double kNearest = -6 * 2.302585092994046;  // ln 10^-6
-    const double ratio = std::log(radicand) - 2 * std::log(longest);
-    const double from = std::max(ratio, kNearest);
+  std::string root;
+  if (a > 0) {
+    // y = a : x in parts of the span: v = c : u with c = a : span², from u =
+    // c to 1, evenly on a logarithmic scale.
+    const double c = std::pow(std::sqrt(a) / span, 2);
     constexpr int kSteps = 48;
-    for (int i = 0; i <= kSteps && from <= 0; ++i) {
-      const double u = from * (1 - static_cast<double>(i) / kSteps);
-      plot.hyperbola.push_back({std::exp(u) * kPlotSide, std::exp(ratio - u) * kPlotSide});
+    for (int i = 0; i <= kSteps; ++i) {
+      const double u = std::pow(c, 1 - static_cast<double>(i) / kSteps);
+      plot.hyperbola.push_back({u * kPlotSide, c / u * kPlotSide});
     }
-    plot.square = drawn(std::sqrt(radicand));
-    plot.text = texts::LessonRectanglesPicture(first, last, plot.grid_label, a,
-                                               ShortestDisplay(std::sqrt(radicand), separator));
-  } else {
-    plot.text = texts::LessonRectanglesPicture(first, last, plot.grid_label, a, "");
+    plot.square = std::sqrt(a) / span * kPlotSide;
+    root = SchoolText(std::sqrt(a), separator);
+  } else if (a == 0) {
+    root = "0";
   }
+  // The chosen rectangle's sides named: x above its top edge (below it where
+  // the drawing ends), y upwards beside its right edge (inside where the
+  // drawing ends).
+  const PlotPoint corner = plot.rectangles[chosen];
+  plot.x_label.text = "x = " + SchoolText(picked.x_value, separator);
+  plot.x_label.x = Within(corner.x / 2, WidthOf(plot.x_label.text), -8, kPlotSide + 8);
+  plot.x_label.y = corner.y + 4 + kLabelSize <= kPlotSide ? corner.y + 4
+                                                          : corner.y - 4 - kLabelSize;
+  plot.y_label.text = "y = " + SchoolText(picked.y_value, separator);
+  plot.y_label.vertical = true;
+  plot.y_label.x = corner.x + 4 + kLabelSize <= kPlotSide + 8 ? corner.x + 4 + kLabelSize
+                                                              : corner.x - 4;
+  plot.y_label.y = Within(corner.y / 2, WidthOf(plot.y_label.text), 0, kPlotSide);
+  const bool leaving = plot.leaves_right || plot.leaves_top;
+  plot.text = texts::LessonRectanglesPicture(
+      lesson.rows.front().loop, lesson.rows[rows - 1].loop, plot.grid_label,
+      lesson.shown_radicand, a < 0 ? "" : root,
+      leaving ? std::optional<std::int32_t>(picked.loop) : std::nullopt);
   return plot;
 }
 
-DistancePlot PlotDistances(double radicand, const std::vector<PlottedLoop>& loops,
-                           std::string_view separator) {
+DistancePlot PlotDistances(const Lesson& lesson, std::size_t rows) {
   DistancePlot plot;
-  if (radicand < 0 || loops.empty()) return plot;
+  rows = std::min(rows, lesson.rows.size());
+  const double radicand = lesson.radicand;
+  if (radicand < 0 || rows == 0) return plot;
+  const std::string_view separator = lesson.separator;
   plot.width = kDistanceWidth;
   plot.height = kDistanceHeight;
   const double root = std::sqrt(radicand);
   // |y - √a| = |y² - a| : (y + √a), the numerator rounded once.
   std::vector<double> distances;
-  for (const PlottedLoop& loop : loops) {
-    const double over = std::abs(std::fma(loop.y, loop.y, -radicand));
-    const double sum = std::abs(loop.y) + root;
-    distances.push_back(sum > 0 ? over / sum : std::abs(loop.y));
+  for (std::size_t i = 0; i < rows; ++i) {
+    const double y = lesson.rows[i].y_value;
+    const double over = std::abs(std::fma(y, y, -radicand));
+    const double sum = std::abs(y) + root;
+    distances.push_back(sum > 0 ? over / sum : std::abs(y));
   }
   double smallest = 0, largest = 0;
   for (const double d : distances) {
@@ -127,25 +156,36 @@ DistancePlot PlotDistances(double radicand, const std::vector<PlottedLoop>& loop
     largest = std::max(largest, d);
   }
   std::vector<std::string> listed;
-  for (std::size_t i = 0; i < loops.size(); ++i) {
-    listed.push_back(
-        texts::LessonDistance(loops[i].loop, distances[i] > 0 && std::isfinite(distances[i])
-                                                 ? TwoDigits(distances[i], separator)
-                                                 : "0"));
+  for (std::size_t i = 0; i < rows; ++i) {
+    const double d = distances[i];
+    listed.push_back(texts::LessonDistance(
+        lesson.rows[i].loop,
+        d > 0 && std::isfinite(d) ? SchoolText(RoundedToDigits(ShortestDecimalOf(d), 2), separator)
+                                  : "0"));
   }
-  plot.text = texts::LessonDistancePicture(ShortestDisplay(radicand, separator), listed);
+  plot.text = texts::LessonDistancePicture(lesson.shown_radicand, listed);
+  const double across = rows > 1 ? kDistanceWidth / static_cast<double>(rows - 1) : 0;
+  // The loops along the foot: each, or every so many, the last always.
+  const std::size_t every = (rows + 11) / 12;
+  std::vector<std::size_t> ticked;
+  for (std::size_t i = 0; i < rows; i += every) ticked.push_back(i);
+  if (ticked.back() != rows - 1) {
+    if (ticked.size() > 1 && rows - 1 - ticked.back() < every / 2) ticked.pop_back();
+    ticked.push_back(rows - 1);
+  }
+  for (const std::size_t i : ticked) {
+    plot.loop_ticks.push_back({static_cast<double>(i) * across, std::to_string(lesson.rows[i].loop)});
+  }
   if (largest == 0) return plot;
   const int bottom = static_cast<int>(std::floor(std::log10(smallest)));
   const int top = std::max(static_cast<int>(std::ceil(std::log10(largest))), bottom + 1);
   const double per_decade = kDistanceHeight / (top - bottom);
   const int decades = top - bottom;
-  const int every = decades > 8 ? (decades + 7) / 8 : 1;
-  for (int e = bottom; e <= top; e += every) {
-    plot.ticks.push_back({(e - bottom) * per_decade, PowerOfTenText(e)});
+  const int step = decades > 8 ? (decades + 7) / 8 : 1;
+  for (int e = bottom; e <= top; e += step) {
+    plot.ticks.push_back({(e - bottom) * per_decade, PowerOfTen(e)});
   }
-  const double across =
-      loops.size() > 1 ? kDistanceWidth / static_cast<double>(loops.size() - 1) : 0;
-  for (std::size_t i = 0; i < loops.size(); ++i) {
+  for (std::size_t i = 0; i < rows; ++i) {
     const double d = distances[i];
     if (!(d > 0) || !std::isfinite(d)) continue;
     plot.points.push_back({static_cast<double>(i) * across, (std::log10(d) - bottom) * per_decade});

@@ -19,17 +19,33 @@ int DigitsInCommon(double value, double side) {
   return digits;
 }
 
+namespace {
+
+// A pupil's number: a decimal, or a fraction of two of them ("4/3", "4 : 3"),
+// divided as the computer divides.
+double OwnNumber(std::string_view text, std::string_view separator) {
+  const std::size_t bar = text.find_first_of("/:");
+  if (bar == std::string_view::npos) return RadicandOf(text, separator);
+  const double numerator = RadicandOf(text.substr(0, bar), separator);
+  const double denominator = RadicandOf(text.substr(bar + 1), separator);
+  if (denominator == 0) throw EZeroDivide();
+  return numerator / denominator;
+}
+
+}  // namespace
+
 std::string OwnValueVerdict(const Lesson& lesson, std::size_t row, std::string_view typed) {
   if (row >= lesson.rows.size()) return {};
-  const std::string text(typed);
-  if (text.find_first_not_of(' ') == std::string::npos) return std::string(texts::kLessonOwnEmpty);
+  if (typed.find_first_not_of(' ') == std::string_view::npos) {
+    return std::string(texts::kLessonOwnEmpty);
+  }
   try {
-    const double value = RadicandOf(text, lesson.separator);
-    const double side = RadicandOf(lesson.rows[row].y, lesson.separator);
-    return texts::LessonOwnVerdict(text, lesson.rows[row].loop,
-                                   DigitsInCommon(value, side));
+    const double value = OwnNumber(typed, lesson.separator);
+    const LessonRow& next = lesson.rows[row];
+    if (value == next.y_value) return texts::LessonOwnExact(typed, next.loop);
+    return texts::LessonOwnVerdict(typed, next.loop, DigitsInCommon(value, next.y_value));
   } catch (const Exception&) {
-    return texts::LessonOwnUnread(text, lesson.separator);
+    return texts::LessonOwnUnread(typed, lesson.separator);
   }
 }
 

@@ -54,17 +54,10 @@ bool SkipSign(std::string_view text, std::size_t& i) {
   return text[i++] == '-';
 }
 
-// Skips a run of digits and adds them to `value`, as long as no more than 19
-// digits are taken in all (`taken` of them already are).
-std::size_t ScanDigits(std::string_view text, std::size_t i, std::uint64_t& value,
-                       std::size_t& taken) {
-  constexpr std::size_t kExact = 19;  // digits that a 64-bit value always holds
-  const std::size_t begin = i;
+// Past a run of digits.
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
   while (i + 8 <= text.size() && digits::AllDigits(digits::LoadEight(text.data() + i))) i += 8;
   while (i < text.size() && IsDigit(text[i])) ++i;
-  const std::size_t count = std::min(i - begin, kExact - taken);
-  value = digits::Append(value, text.data() + begin, count);
-  taken += count;
   return i;
 }
 
@@ -94,52 +87,66 @@ const char* ScientificDigits(double value, std::array<char, 32>& buffer) {
 
 }  // namespace
 
-Extended TextToFloat(std::string_view text, std::string_view separator) {
+std::optional<DecimalText> ScanDecimalText(std::string_view text, std::string_view separator) {
+  DecimalText scanned;
   std::size_t i = SkipBlanks(text, 0);
-  const bool negative = SkipSign(text, i);
-
-  std::uint64_t value = 0;  // the first 19 digits
-  std::size_t taken = 0;
+  scanned.negative = SkipSign(text, i);
   const std::size_t int_begin = i;
-  i = ScanDigits(text, i, value, taken);
-  const std::string_view int_digits = text.substr(int_begin, i - int_begin);
-  std::string_view frac_digits;
+  i = SkipDigits(text, i);
+  scanned.int_digits = text.substr(int_begin, i - int_begin);
   bool has_separator = false;
   if (SeparatorAt(text, i, separator)) {
     has_separator = true;
     i += separator.size();
     const std::size_t frac_begin = i;
-    i = ScanDigits(text, i, value, taken);
-    frac_digits = text.substr(frac_begin, i - frac_begin);
+    i = SkipDigits(text, i);
+    scanned.frac_digits = text.substr(frac_begin, i - frac_begin);
   }
-  if (int_digits.empty() && !has_separator) RefuseFloat(text);
-
-  std::int64_t exponent = 0;
+  if (scanned.int_digits.empty() && !has_separator) return std::nullopt;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
-    const bool exponent_negative = SkipSign(text, i);
-    // Digits are taken while the exponent is below 500; one left over refuses,
-    // once the rest of the text has the form of a number.
-    bool too_long = false;
+    scanned.exponent_negative = SkipSign(text, i);
+    // Digits are taken while the exponent is below 500.
     for (; i < text.size() && IsDigit(text[i]); ++i) {
-      if (exponent >= 500) too_long = true;
-      if (!too_long) exponent = exponent * 10 + (text[i] - '0');
+      if (scanned.exponent >= 500) scanned.exponent_beyond = true;
+      if (!scanned.exponent_beyond) scanned.exponent = scanned.exponent * 10 + (text[i] - '0');
     }
-    if (too_long) {
-      if (SkipBlanks(text, i) != text.size()) RefuseFloat(text);
-      const bool nonzero = (int_digits.find_first_not_of('0') != std::string_view::npos) ||
-                           (frac_digits.find_first_not_of('0') != std::string_view::npos);
-      RefuseBeyond(text,
-                   nonzero && !exponent_negative ? EBeyondReading::Limit::kMagnitude
-                                                 : EBeyondReading::Limit::kExponent,
-                   negative);
-    }
-    if (exponent_negative) exponent = -exponent;
   }
-  if (SkipBlanks(text, i) != text.size()) RefuseFloat(text);
+  if (SkipBlanks(text, i) != text.size()) return std::nullopt;
+  return scanned;
+}
 
+ExactDecimal ExactDecimalOf(const DecimalText& text) {
+  std::string digits;
+  digits.reserve(text.int_digits.size() + text.frac_digits.size());
+  digits.append(text.int_digits).append(text.frac_digits);
+  const std::int64_t exponent = (text.exponent_negative ? -text.exponent : text.exponent) -
+                                static_cast<std::int64_t>(text.frac_digits.size());
+  return Normalised(text.negative, digits, exponent);
+}
+
+Extended TextToFloat(std::string_view text, std::string_view separator) {
+  const std::optional<DecimalText> scanned = ScanDecimalText(text, separator);
+  if (!scanned) RefuseFloat(text);
+  const bool negative = scanned->negative;
+  const std::string_view int_digits = scanned->int_digits;
+  const std::string_view frac_digits = scanned->frac_digits;
+  if (scanned->exponent_beyond) {
+    // One exponent digit too many refuses as a magnitude beyond the range,
+    // or, for a zero or a negative exponent, as an exponent beyond reading.
+    const bool nonzero = (int_digits.find_first_not_of('0') != std::string_view::npos) ||
+                         (frac_digits.find_first_not_of('0') != std::string_view::npos);
+    RefuseBeyond(text,
+                 nonzero && !scanned->exponent_negative ? EBeyondReading::Limit::kMagnitude
+                                                        : EBeyondReading::Limit::kExponent,
+                 negative);
+  }
+  std::int64_t exponent = scanned->exponent_negative ? -scanned->exponent : scanned->exponent;
   exponent -= static_cast<std::int64_t>(frac_digits.size());
   if (int_digits.size() + frac_digits.size() <= 19) {
+    const std::uint64_t value =
+        digits::Append(digits::Append(0, int_digits.data(), int_digits.size()), frac_digits.data(),
+                       frac_digits.size());
     try {
       return decimal::ToExtended(value, exponent, negative);
     } catch (const decimal::BeyondRange&) {

@@ -9,12 +9,17 @@
 
 namespace heron {
 
-std::string ShortestTextByPrintf(double value) {
-  if (value == 0) return std::signbit(value) ? "-0" : "0";
-  // The fewest digits that read back: printf's nearest ones, or at a power
-  // of two, whose doubles below lie closer than those above, perhaps the
-  // next decimal up.
-  const bool negative = std::signbit(value);
+namespace {
+
+// The fewest digits that read back as a nonzero finite value, and the
+// decimal exponent of the first: d.ddd * 10^exponent.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+Digits ShortestDigitsByPrintf(double value) {
+  // printf's nearest ones, or at a power of two, whose doubles below lie
+  // closer than those above, perhaps the next decimal up.
   std::string digits;
   int exponent = 0;
   const auto reads_back = [&](const std::string& candidate, int at) {
@@ -51,6 +56,15 @@ std::string ShortestTextByPrintf(double value) {
     }
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits, exponent};
+}
+
+}  // namespace
+
+std::string ShortestTextByPrintf(double value) {
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  const bool negative = std::signbit(value);
+  const auto [digits, exponent] = ShortestDigitsByPrintf(value);
   const int count = static_cast<int>(digits.size());
 
   std::string scientific = digits.substr(0, 1);
@@ -105,6 +119,34 @@ std::string ShortestDisplay(double value, std::string_view separator) {
     shown += text.substr(digit);
   }
   return shown;
+}
+
+ExactDecimal ShortestDecimalOf(double value) {
+  if (value == 0 || !std::isfinite(value)) return {};
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  std::array<char, 40> buffer{};
+  char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                            std::chars_format::scientific)
+                  .ptr;
+  const std::string text(buffer.data(), end);
+#else
+  const auto [shortest, first] = ShortestDigitsByPrintf(value);
+  const std::string text = shortest + "e" + std::to_string(first - static_cast<int>(shortest.size()) + 1);
+#endif
+  const std::size_t e = text.find('e');
+  const std::string_view number = std::string_view(text).substr(0, e);
+  std::string digits;
+  std::int64_t exponent = std::atoi(text.c_str() + e + 1);
+  bool after_point = false;
+  for (const char c : number) {
+    if (c == '.') {
+      after_point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits += c;
+      if (after_point) --exponent;
+    }
+  }
+  return Normalised(std::signbit(value), digits, exponent);
 }
 
 }  // namespace heron

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "math/exact_decimal.h"
+
 namespace heron {
 
 // The shortest decimal text that reads back as the same double, as
@@ -18,5 +20,8 @@ std::string ShortestTextByPrintf(double value);
 // As a person reads it beside the fields: the separator in place of the
 // point, and "E" with the exponent's own digits ("1,5E-7", "2E300").
 std::string ShortestDisplay(double value, std::string_view separator);
+
+// The shortest digits, as a decimal: 0.1 is 1 * 10^-1.
+ExactDecimal ShortestDecimalOf(double value);
 
 }  // namespace heron

@@ -37,7 +37,8 @@ struct ComputeReport {
   std::optional<Refused> refused;
   ComputeInputs inputs{};
   std::optional<RunOutcome> outcome;
-  std::string separator;  // the decimal separator that read the texts
+  std::string separator;      // the decimal separator that read the texts
+  std::string radicand_text;  // Edit1's text as read, where the inputs were
 };
 
 // Why the reading of `field`'s text refused it, by the class of the error it

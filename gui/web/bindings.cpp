@@ -102,6 +102,8 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("workerSaid", &Window::workerSaid)
       .function("workerFailed", &Window::workerFailed)
       .function("lesson", &Window::lesson)
+      .function("lessonPicture", &Window::lessonPicture)
+      .function("startValue", &Window::startValue)
       .function("lessonText", &Window::lessonText)
       .function("stepwise", &Window::stepwise)
       .function("nextLoop", &Window::nextLoop)

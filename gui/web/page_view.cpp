@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/run/commands.h"
+#include "core/texts/texts.h"
 #include "core/window/design.h"
 
 namespace heron {
@@ -25,6 +27,8 @@ std::string PageView::text(Field field) const {
 }
 
 void PageView::setText(Field field, std::string_view text) {
+  // A command that writes the results' fields itself ends a wait for them.
+  if (field == Field::Edit3 || field == Field::Edit4) held_.reset();
   page_.call<void>("setText", NameOf(field), std::string(text));
   if (texts_) (*texts_)[static_cast<std::size_t>(field)] = text;
 }
@@ -43,6 +47,10 @@ void PageView::updateProgress(std::string_view text, std::string_view value) {
 
 void PageView::showResults(std::string_view root, std::string_view loops,
                            std::string_view sentence) {
+  if (stepwise_) {
+    hold(std::string(root), std::string(loops), std::string(sentence));
+    return;
+  }
   val texts = val::object();
   texts.set(NameOf(Field::Edit3), std::string(root));
   texts.set(NameOf(Field::Edit4), std::string(loops));
@@ -55,6 +63,7 @@ void PageView::showResults(std::string_view root, std::string_view loops,
 
 void PageView::showReport(const ComputeReport& report) {
   if (due_) lesson();  // the loops it leaves stand until the new ones come
+  held_.reset();
   due_ = report;
   page_.call<void>("lessonDue");
 }
@@ -73,21 +82,72 @@ void PageView::post(std::function<void()> task) {
 const Lesson& PageView::lesson() {
   if (due_) {
     const bool own_run = due_->outcome && due_->outcome->trace != nullptr;
-    lesson_ = LessonAfter(std::move(lesson_), *due_);
-    if (own_run) rows_shown_ = stepwise_ ? 1 : lesson_.rows.size();
+    if (own_run) last_run_ = due_;
+    last_report_ = std::move(due_);
     due_.reset();
+    remake();
+    if (own_run) rows_shown_ = stepwise_ ? 1 : lesson_.rows.size();
   }
   return lesson_;
 }
 
-void PageView::setStepwise(bool stepwise) {
-  stepwise_ = stepwise;
-  if (!stepwise) rows_shown_ = lesson().rows.size();
+void PageView::remake() {
+  Lesson lesson = LessonOf(last_run_.value_or(ComputeReport{}), start_);
+  const bool own_run = last_report_ && last_report_->outcome && last_report_->outcome->trace;
+  if (last_report_ && !own_run) lesson = LessonAfter(std::move(lesson), *last_report_, start_);
+  lesson_ = std::move(lesson);
 }
 
-void PageView::showNextLoop() { rows_shown_ = std::min(rows_shown_ + 1, lesson().rows.size()); }
+Lesson PageView::shownLesson() { return LessonShown(lesson(), rowsShown(), stepwise_); }
+
+void PageView::setStart(std::string start) {
+  lesson();
+  start_ = std::move(start);
+  remake();
+  rows_shown_ = stepwise_ ? 1 : lesson_.rows.size();
+}
+
+void PageView::setStepwise(bool stepwise) {
+  const Lesson& shown = lesson();
+  stepwise_ = stepwise;
+  if (!stepwise) {
+    rows_shown_ = shown.rows.size();
+    showHeld();
+    return;
+  }
+  rows_shown_ = 1;
+  // A result already shown waits again for the last loop.
+  if (shown.result && last_run_ && last_run_->outcome->result && shown.rows.size() > 1) {
+    const ResultTexts texts = ResultTextsOf(*last_run_->outcome->result, last_run_->separator);
+    hold(texts.root, texts.loops,
+         texts::ResultSentence(texts.root, last_run_->outcome->result->loops, texts.loops));
+  }
+}
+
+void PageView::showNextLoop() {
+  rows_shown_ = std::min(rows_shown_ + 1, lesson().rows.size());
+  if (rows_shown_ == lesson_.rows.size()) showHeld();
+}
 
 std::size_t PageView::rowsShown() { return std::min(rows_shown_, lesson().rows.size()); }
+
+void PageView::hold(std::string root, std::string loops, std::string sentence) {
+  held_ = Held{std::move(root), std::move(loops), std::move(sentence)};
+  val texts = val::object();
+  texts.set(NameOf(Field::Edit3), std::string());
+  texts.set(NameOf(Field::Edit4), std::string());
+  page_.call<void>("showResults", texts, std::string());
+}
+
+void PageView::showHeld() {
+  if (!held_) return;
+  const Held held = std::move(*held_);
+  held_.reset();
+  val texts = val::object();
+  texts.set(NameOf(Field::Edit3), held.root);
+  texts.set(NameOf(Field::Edit4), held.loops);
+  page_.call<void>("showResults", texts, held.sentence);
+}
 
 void PageView::Enter() {
   if (depth_++ == 0) texts_.reset();

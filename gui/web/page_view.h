@@ -53,12 +53,18 @@ class PageView : public FormView {
     }
   }
 
-  // The lesson view as the last compute left it, worked out when it is
-  // first asked for.
+  // The lesson view as the last compute left it, from the start value in
+  // force, worked out when it is first asked for; and as much of it as
+  // shows loop by loop.
   const Lesson& lesson();
+  Lesson shownLesson();
+  // A start value of the view's own, or none (empty): the lesson from it.
+  void setStart(std::string start);
   // Loop by loop: a compute's lesson shows loop 0 alone, and each step one
-  // loop more; how many of its rows show.
+  // loop more; switched on, it starts at loop 0 again. Meanwhile the
+  // window's result waits for the last loop. How many of its rows show.
   void setStepwise(bool stepwise);
+  bool stepwise() const { return stepwise_; }
   void showNextLoop();
   std::size_t rowsShown();
 
@@ -72,10 +78,22 @@ class PageView : public FormView {
   int depth_ = 0;
   mutable std::optional<std::array<std::string, 4>> texts_;  // for this turn
   std::deque<std::function<void()>> posted_;
+  void remake();
+  void hold(std::string root, std::string loops, std::string sentence);
+  void showHeld();
+
   Lesson lesson_;
   bool stepwise_ = false;
   std::size_t rows_shown_ = 0;
   std::optional<ComputeReport> due_;  // the compute whose lesson is still to be worked out
+  std::optional<ComputeReport> last_run_;     // the last compute with a run of its own
+  std::optional<ComputeReport> last_report_;  // and the last compute of all
+  std::string start_;
+  // The window's results while the lesson shows its loops one by one.
+  struct Held {
+    std::string root, loops, sentence;
+  };
+  std::optional<Held> held_;
 };
 
 }  // namespace heron

@@ -3,8 +3,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <optional>
 
+#include "core/lesson/lesson_plot.h"
 #include "core/lesson/lesson_table.h"
 #include "core/lesson/own_value.h"
 #include "core/lesson/preset_link.h"
@@ -100,21 +102,40 @@ void Window::workerFailed(const std::string& how) {
   view_.Turn([&] { worker_.Failed(how); });
 }
 
+val Window::lessonShown() {
+  const Lesson shown = view_.shownLesson();
+  return LessonValue(shown, shown.rows.size() == view_.lesson().rows.size(), view_.stepwise());
+}
+
 val Window::lesson() {
-  return view_.Turn([this] { return LessonValue(view_.lesson(), view_.rowsShown()); });
+  return view_.Turn([this] { return lessonShown(); });
+}
+
+val Window::lessonPicture(int row) {
+  return view_.Turn([&] {
+    return PictureValue(PlotRectangles(view_.shownLesson(), view_.rowsShown(),
+                                       static_cast<std::size_t>(std::max(row, 0))));
+  });
 }
 
 val Window::stepwise(bool on) {
   return view_.Turn([&] {
     view_.setStepwise(on);
-    return LessonValue(view_.lesson(), view_.rowsShown());
+    return lessonShown();
   });
 }
 
 val Window::nextLoop() {
   return view_.Turn([this] {
     view_.showNextLoop();
-    return LessonValue(view_.lesson(), view_.rowsShown());
+    return lessonShown();
+  });
+}
+
+val Window::startValue(const std::string& typed) {
+  return view_.Turn([&] {
+    view_.setStart(typed);
+    return lessonShown();
   });
 }
 
@@ -128,7 +149,7 @@ std::string Window::ownValue(const std::string& typed) {
 }
 
 std::string Window::lessonText() {
-  return view_.Turn([this] { return LessonTabSeparated(view_.lesson()); });
+  return view_.Turn([this] { return LessonTabSeparated(view_.shownLesson()); });
 }
 
 val Window::linkToCopy(const std::string& address) {

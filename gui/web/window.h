@@ -44,15 +44,18 @@ class Window {
   std::string workerSaid(const std::string& message);
   void workerFailed(const std::string& how);
 
-  // The lesson view as the last compute left it; its table for the
-  // clipboard; and the link that sets up the fields' example from the page
-  // at `address`: {text, said}.
+  // The lesson view as the last compute left it, as much of it as shows;
+  // the picture of its row `row`; its table for the clipboard; and the link
+  // that sets up the fields' example from the page at `address`: {text,
+  // said}.
   emscripten::val lesson();
+  emscripten::val lessonPicture(int row);
   // Loop by loop: on or off, the next loop, and what the pupil's own value
-  // of the next side y has right.
+  // of the next side y has right; a start value of the view's own.
   emscripten::val stepwise(bool on);
   emscripten::val nextLoop();
   std::string ownValue(const std::string& typed);
+  emscripten::val startValue(const std::string& typed);
   std::string lessonText();
   emscripten::val linkToCopy(const std::string& address);
   // A link's example: into the fields as typed, then computed; what the
@@ -61,6 +64,8 @@ class Window {
   std::string preset(const std::string& fragment);
 
  private:
+  emscripten::val lessonShown();
+
   NumberFormat format_;
   PageView view_;
   PageWorker worker_;

@@ -137,11 +137,21 @@ std::optional<double> StoreDouble(const mpq_class& value) {
 
 Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops,
                  std::vector<std::pair<double, double>>* sides) {
+  return HeronRootFrom(radicand, radicand, 1, places, max_loops, sides);
+}
+
+Result HeronRootFrom(double radicand, double x0, std::optional<double> y0, std::int32_t places,
+                     std::int32_t max_loops, std::vector<std::pair<double, double>>* sides) {
   double bound = 0.4;
   for (std::int32_t i = 0; i < places && bound != 0; ++i) bound = *Store(Scaled(bound, -1));
 
-  double x = radicand;
-  double y = 1;
+  double x = x0;
+  if (!y0) {
+    if (x0 == 0) return {radicand == 0 ? Outcome::kInvalidOp : Outcome::kZeroDivide};
+    y0 = Store(Quotient(radicand, x0));
+    if (!y0) return {Outcome::kOverflow};
+  }
+  double y = *y0;
   std::int32_t loops = 0;
   for (;;) {
     // The sum stays at 64 bits; halving it there is exact.

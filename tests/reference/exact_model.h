@@ -44,6 +44,11 @@ struct Result {
 Result HeronRoot(double radicand, std::int32_t places, std::int32_t max_loops,
                  std::vector<std::pair<double, double>>* sides = nullptr);
 
+// The same from other sides x0 and y0; y0 none for radicand : x0, rounded
+// as the model rounds a quotient.
+Result HeronRootFrom(double radicand, double x0, std::optional<double> y0, std::int32_t places,
+                     std::int32_t max_loops, std::vector<std::pair<double, double>>* sides = nullptr);
+
 // The significant digits that `side` shares with the root of `radicand`, as
 // the lesson view counts them, from the root to `digits` decimal digits:
 // the largest k up to 17 with |side - root| <= 5 * 10^(e - k).

@@ -9,20 +9,27 @@ const heronLesson = (state) => {
   const lessonPanel = byId("rechenweg");
   const lessonBody = lessonPanel.querySelector("tbody");
   const headers = [...lessonPanel.querySelectorAll("thead th")].map((th) => th.textContent);
-  const [pictureTitle, rectangle, square, hyperbola, rects, grid, labels, pictureCaption, gridNote,
-         distanceTitle, distanceAxis, distanceLine, distancePoints, explanation, explanationBox,
-         explanationHeading, bound, steps, lessonSaid, copyButton, csvLink, printButton, linkButton,
-         emptyNote, lessonFilled, lessonRows, caption, figure, distanceFigure, tableActions, linkNote,
-         loopSteps, loopInterval, nesting, stepwise, nextButton, own, ownValue, ownCheck, ownSaid] = [
+  const [pictureTitle, rectangle, square, hyperbola, rects, grid, labels, leavesMarks, pictureCaption,
+         gridNote, distanceTitle, distanceAxis, distanceLine, distancePoints, distanceLoops, explanation,
+         explanationBox, explanationHeading, bound, steps, lessonSaid, copyButton, csvLink, printButton,
+         worksheetButton, linkButton, emptyNote, lessonFilled, lessonRows, caption, figure, distanceFigure,
+         tableActions, linkNote, loopHeading, loopSteps, loopInterval, nesting, nestingFirst, nestingMore,
+         nestingRest, stepwise, nextButton, own, ownValue, ownCheck, ownSaid, rule, stored, startCompared,
+         startValue, startUse, startSaid, ended, worksheetTitle, worksheetRule, worksheetTask,
+         worksheetTable, worksheetSolutions] = [
     "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-hyperbola", "lesson-rects",
-    "lesson-grid", "lesson-labels", "lesson-picture-caption", "lesson-grid-note",
+    "lesson-grid", "lesson-labels", "lesson-leaves", "lesson-picture-caption", "lesson-grid-note",
     "lesson-distance-title", "lesson-distance-axis", "lesson-distance-line", "lesson-distance-points",
-    "lesson-explanation", "lesson-why", "lesson-why-heading", "lesson-bound", "lesson-steps",
-    "lesson-said", "lesson-copy", "lesson-csv", "lesson-print", "lesson-link", "lesson-empty",
-    "lesson-filled", "lesson-rows", "lesson-caption", "lesson-figure", "lesson-distance-figure",
-    "lesson-table-actions", "lesson-link-note", "lesson-loop-steps", "lesson-interval",
-    "lesson-nesting", "lesson-stepwise", "lesson-next", "lesson-own", "lesson-own-value",
-    "lesson-own-check", "lesson-own-said"].map(byId);
+    "lesson-distance-loops", "lesson-explanation", "lesson-why", "lesson-why-heading", "lesson-bound",
+    "lesson-steps", "lesson-said", "lesson-copy", "lesson-csv", "lesson-print", "lesson-worksheet-print",
+    "lesson-link", "lesson-empty", "lesson-filled", "lesson-rows", "lesson-caption", "lesson-figure",
+    "lesson-distance-figure", "lesson-table-actions", "lesson-link-note", "lesson-loop-heading",
+    "lesson-loop-steps", "lesson-interval", "lesson-nesting", "lesson-nesting-first",
+    "lesson-nesting-more", "lesson-nesting-rest", "lesson-stepwise", "lesson-next", "lesson-own",
+    "lesson-own-value", "lesson-own-check", "lesson-own-said", "lesson-rule", "lesson-stored",
+    "lesson-start-compared", "lesson-start-value", "lesson-start-use", "lesson-start-said",
+    "lesson-ended", "worksheet-title", "worksheet-rule", "worksheet-task",
+    "worksheet-table", "worksheet-solutions"].map(byId);
   const svg = (tag, attributes) => {
     const made = document.createElementNS("http://www.w3.org/2000/svg", tag);
     for (const [name, value] of Object.entries(attributes)) {
@@ -35,12 +42,15 @@ const heronLesson = (state) => {
   // (40, 140), y upwards.
   const [left, foot, distanceLeft, distanceFoot] = [10, 250, 40, 140];
   const pointsOf = (points, x0, y0) => points.map(({x, y}) => `${x0 + x},${y0 - y}`).join(" ");
-  // Placed for the width the panel takes with its table unstacked.
+  // Placed for the width the panel takes with its table unstacked (the
+  // picture beside it goes below where there is no room).
   const placePanel = (scale) => {
     lessonPanel.classList.remove("stacked");
+    lessonPanel.classList.add("measured");
     lessonPanel.style.maxWidth = "none";
     const needed = lessonPanel.offsetWidth;
     lessonPanel.style.maxWidth = "";
+    lessonPanel.classList.remove("measured");
     const at = heron.panelPlacement(document.documentElement.clientWidth,
                                     document.documentElement.clientHeight,
                                     parseFloat(form.style.left), parseFloat(form.style.top), scale, needed);
@@ -67,12 +77,13 @@ const heronLesson = (state) => {
     target.replaceChildren(...text.split(/(\S*\d\S*)/).map((part, n) =>
       (n % 2 === 1 ? element("span", {class: "number", text: part}) : part)));
   };
-  // Every row's rectangle on squared paper, the hyperbola through their far
-  // corners and the root's square; the chosen row's on top, its sides named.
+  // The chosen row's picture as the module draws it: the rectangles of the
+  // loops shown on squared paper at the scale of the root's square, the
+  // hyperbola through their far corners, the chosen one outlined with its
+  // sides named, and marked where it reaches past the drawing.
   let shownRows = [];
   let selectedRow = -1;
-  const drawPlots = (lesson) => {
-    const plot = lesson.rectangles;
+  const drawPicture = (plot) => {
     const lines = [];
     if (plot.grid >= 4) {
       for (let at = 0; at <= plot.side + 0.01; at += plot.grid) {
@@ -81,7 +92,7 @@ const heronLesson = (state) => {
       }
     }
     grid.replaceChildren(...lines);
-    rects.replaceChildren(...plot.rectangles.slice(0, lesson.rowsShown).map(({x, y}) =>
+    rects.replaceChildren(...plot.rectangles.map(({x, y}) =>
       svg("rect", {x: left, y: foot - y, width: x, height: y, class: "loop"})));
     square.setAttribute("x", String(left));
     square.setAttribute("y", String(foot - plot.square));
@@ -89,30 +100,46 @@ const heronLesson = (state) => {
     square.setAttribute("height", String(plot.square));
     square.hidden = plot.square === 0;
     hyperbola.setAttribute("points", pointsOf(plot.hyperbola, left, foot));
-    pictureTitle.textContent = plot.text;
-    gridNote.textContent = plot.gridNote;
-    const distances = lesson.distances;
-    distanceFigure.hidden = distances.width === 0;
-    distanceTitle.textContent = distances.text;
-    distanceAxis.replaceChildren(...distances.ticks.flatMap(({y, label}) => [
-      svg("line", {x1: distanceLeft, y1: distanceFoot - y, x2: distanceLeft + distances.width, y2: distanceFoot - y}),
-      svg("text", {x: distanceLeft - 4, y: distanceFoot - y + 4, "text-anchor": "end", text: label})]));
-    const shownPoints = distances.points.filter((_, n) => distances.pointRows[n] < lesson.rowsShown);
-    distanceLine.setAttribute("points", pointsOf(shownPoints, distanceLeft, distanceFoot));
-    distancePoints.replaceChildren(...shownPoints.map(({x, y}) =>
-      svg("circle", {cx: distanceLeft + x, cy: distanceFoot - y, r: 2.5})));
-  };
-  const drawRow = (index) => {
-    const row = shownRows[index];
-    const {x: width, y: height} = shownPlot.rectangles[index];
+    const {x: width, y: height} = plot.rectangles[plot.chosen] ?? {x: 0, y: 0};
     rectangle.setAttribute("x", String(left));
     rectangle.setAttribute("y", String(foot - height));
     rectangle.setAttribute("width", String(width));
     rectangle.setAttribute("height", String(height));
-    labels.replaceChildren(
-      svg("text", {x: left + width / 2, y: Math.max(foot - height - 4, 12), "text-anchor": "middle", text: `x = ${row.x}`}),
-      svg("text", {x: left + width - 4, y: Math.min(foot - height / 2, foot - 4), "text-anchor": "end", text: `y = ${row.y}`}));
+    const marks = [];
+    if (plot.leavesRight) {
+      const y = foot - Math.min(height, plot.side) / 2;
+      marks.push(svg("polygon", {points: `${left + plot.side - 7},${y - 5} ${left + plot.side},${y} ${left + plot.side - 7},${y + 5}`}));
+    }
+    if (plot.leavesTop) {
+      const x = left + Math.min(width, plot.side) / 2;
+      marks.push(svg("polygon", {points: `${x - 5},${foot - plot.side + 7} ${x},${foot - plot.side} ${x + 5},${foot - plot.side + 7}`}));
+    }
+    leavesMarks.replaceChildren(...marks);
+    const label = ({x, y, text, vertical}) => (vertical
+      ? svg("text", {x: left + x, y: foot - y, "text-anchor": "middle",
+                     transform: `rotate(-90 ${left + x} ${foot - y})`, text})
+      : svg("text", {x: left + x, y: foot - y, "text-anchor": "middle", text}));
+    labels.replaceChildren(label(plot.xLabel), label(plot.yLabel));
+    pictureTitle.textContent = plot.text;
+    gridNote.textContent = plot.gridNote;
+  };
+  const drawDistances = (distances) => {
+    distanceFigure.hidden = distances.width === 0;
+    distanceTitle.textContent = distances.text;
+    distanceAxis.replaceChildren(...distances.ticks.flatMap(({at, label}) => [
+      svg("line", {x1: distanceLeft, y1: distanceFoot - at, x2: distanceLeft + distances.width, y2: distanceFoot - at}),
+      svg("text", {x: distanceLeft - 4, y: distanceFoot - at + 4, "text-anchor": "end", text: label})]));
+    distanceLoops.replaceChildren(...distances.loopTicks.map(({at, label}) =>
+      svg("text", {x: distanceLeft + at, y: distanceFoot + 16, "text-anchor": "middle", text: label})));
+    distanceLine.setAttribute("points", pointsOf(distances.points, distanceLeft, distanceFoot));
+    distancePoints.replaceChildren(...distances.points.map(({x, y}) =>
+      svg("circle", {cx: distanceLeft + x, cy: distanceFoot - y, r: 2.5})));
+  };
+  const drawRow = (index) => {
+    const row = shownRows[index];
+    drawPicture(state.window.lessonPicture(index));
     pictureCaption.textContent = row.pictureCaption;
+    loopHeading.textContent = row.heading;
     loopSteps.replaceChildren(...row.steps.map((step) => {
       const item = element("li");
       sentence(item, step);
@@ -120,7 +147,6 @@ const heronLesson = (state) => {
     }));
     sentence(loopInterval, row.interval);
   };
-  let shownPlot = null;
   const selectRow = (index, focus) => {
     const rows = [...lessonBody.querySelectorAll("tr[data-row]")];
     if (index < 0 || index >= rows.length) return;
@@ -156,17 +182,34 @@ const heronLesson = (state) => {
     element("tr", {class: `left-out ${where}`, role: "row"},
             element("td", {colspan: "6", role: "cell", text}));
   let shownCount = 0;
+  const listed = (target, lines) => target.replaceChildren(...lines.map((line) => {
+    const item = element("li");
+    sentence(item, line);
+    return item;
+  }));
+  // The first intervals of the interval method show; the rest fold.
+  const kNestingShown = 3;
+  const showWorksheet = (sheet) => {
+    worksheetTitle.textContent = sheet.title;
+    worksheetRule.textContent = sheet.rule;
+    worksheetTask.textContent = sheet.task;
+    const rowsOf = (solved) => sheet.rows.map((row) => element("tr", {},
+      element("th", {scope: "row", text: String(row.loop)}),
+      element("td", {text: solved || row.loop === 0 ? row.x : ""}),
+      element("td", {text: solved || row.loop === 0 ? row.y : ""})));
+    worksheetTable.tBodies[0].replaceChildren(...rowsOf(false));
+    worksheetSolutions.tBodies[0].replaceChildren(...rowsOf(true));
+    worksheetButton.hidden = sheet.rows.length === 0;
+  };
   const showLesson = (lesson) => {
     shownRows = lesson.rows;
-    shownCount = lesson.rowsShown;
-    shownPlot = lesson.rectangles;
-    drawPlots(lesson);
+    shownCount = lesson.rows.length;
+    drawDistances(lesson.distances);
     const paperDiffers = lesson.paperLeftOut !== lesson.leftOut;
     const made = [];
     for (const [index, row] of lesson.rows.entries()) {
       made.push(element("tr", {"data-row": String(index), tabindex: "-1", role: "row",
-                               ...(row.onPaper ? {} : {class: "off-paper"}),
-                               ...(index < lesson.rowsShown ? {} : {hidden: ""})},
+                               ...(row.onPaper ? {} : {class: "off-paper"})},
                         cell("th", String(row.loop), 0, {scope: "row"}),
                         side(row.x, row.xFraction, 1), side(row.y, row.yFraction, 2),
                         ...[row.difference, row.digits].map((text, n) => cell("td", text, n + 3)),
@@ -180,13 +223,17 @@ const heronLesson = (state) => {
     }
     lessonBody.replaceChildren(...made);
     caption.textContent = lesson.caption;
+    sentence(rule, lesson.rule);
+    sentence(stored, lesson.stored);
+    sentence(startCompared, lesson.startCompared);
+    startSaid.textContent = lesson.start;
+    sentence(ended, lesson.ended);
     sentence(bound, lesson.bound);
-    sentence(nesting, lesson.nesting);
-    steps.replaceChildren(...lesson.steps.map((step) => {
-      const item = element("li");
-      sentence(item, step);
-      return item;
-    }));
+    sentence(nesting, [lesson.nesting, lesson.nestingCompared].filter((part) => part).join(" "));
+    listed(nestingFirst, lesson.nestingLines.slice(0, kNestingShown));
+    listed(nestingRest, lesson.nestingLines.slice(kNestingShown));
+    nestingMore.hidden = lesson.nestingLines.length <= kNestingShown;
+    listed(steps, lesson.steps);
     const rowsShown = lesson.rows.length > 0;
     emptyNote.textContent = lesson.note;
     emptyNote.hidden = lesson.note === "";
@@ -197,10 +244,14 @@ const heronLesson = (state) => {
     sentence(explanation, lesson.explanation);
     explanationBox.hidden = lesson.explanation === "";
     csvLink.href = lesson.csvLink;
-    nextButton.hidden = own.hidden = !stepwise.checked;
-    nextButton.disabled = lesson.rowsShown >= lesson.rows.length;
+    showWorksheet(lesson.worksheet);
+    root.toggleAttribute("data-earlier-result", !lesson.result);
+    stepwise.checked = lesson.stepwise;
+    nextButton.hidden = !lesson.stepwise;
+    nextButton.disabled = lesson.complete;
+    own.hidden = !lesson.stepwise || lesson.complete;
     ownSaid.textContent = "";
-    if (rowsShown) selectRow(lesson.rowsShown - 1, false);
+    if (rowsShown) selectRow(shownCount - 1, false);
     placePanel(state.scale);
   };
   // After a compute, once its result is on the screen (or soon, where the
@@ -226,6 +277,12 @@ const heronLesson = (state) => {
   };
   copyButton.addEventListener("click", () => copyText(state.window.lessonText(), words.lessonCopied));
   printButton.addEventListener("click", () => print());
+  // The worksheet alone on paper, while the browser prints.
+  worksheetButton.addEventListener("click", () => {
+    root.classList.add("worksheet-print");
+    print();
+  });
+  addEventListener("afterprint", () => root.classList.remove("worksheet-print"));
   linkButton.addEventListener("click", () => {
     const {text, said} = state.window.linkToCopy(location.href);
     copyText(text, said);
@@ -238,17 +295,22 @@ const heronLesson = (state) => {
   });
   const checkOwn = () => { ownSaid.textContent = state.window.ownValue(ownValue.value); };
   ownCheck.addEventListener("click", checkOwn);
-  ownValue.addEventListener("keydown", (event) => {
-    if (event.key === "Enter") {
-      event.preventDefault();
-      checkOwn();
-    }
-  });
+  // A start value of the class's own, from the button or Enter.
+  const useStart = () => showLesson(state.window.startValue(startValue.value));
+  startUse.addEventListener("click", useStart);
+  for (const [input, act] of [[ownValue, checkOwn], [startValue, useStart]]) {
+    input.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        act();
+      }
+    });
+  }
   // What is wrong with a link that set up an example.
   const linkSaid = (problem) => { linkNote.textContent = problem; };
   // The panel's stops in the keyboard's round after the window's; where a
   // key arrives in it, for the module.
-  const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href], input")]
+  const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href], input, summary")]
       .filter((stop) => stop.getClientRects().length > 0 && !stop.disabled);
   const placeOf = (target) => {
     const all = stops();

@@ -23,6 +23,7 @@ inline ComputeReport ReportOf(const std::string& radicand, const std::string& pl
     const double a = RadicandOf(radicand, separator);
     field = Field::Edit2;
     report.inputs = {a, PlacesOf(places)};
+    report.radicand_text = radicand;
   } catch (const Exception& error) {
     report.refused = RefusalOf(error, field, field == Field::Edit1 ? radicand : places);
     return report;

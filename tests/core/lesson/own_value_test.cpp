@@ -17,9 +17,15 @@ TEST(OwnValue, ChecksThePupilsOwnValue) {
   const Lesson two = LessonOf("2", "10");  // y of loop 1: 1,3333333333333333
   EXPECT_EQ(
       OwnValueVerdict(two, 1, "1,3333"),
-      "Von „1,3333“ sind 5 Stellen richtig: so viele teilt es mit y der Schleife 1.");
-  EXPECT_NE(OwnValueVerdict(two, 1, "1,4").find("ist 1 Stelle"), std::string::npos);
-  EXPECT_NE(OwnValueVerdict(two, 1, "4/3").find("nicht als Zahl"), std::string::npos);
+      "Von „1,3333“ sind 5 Ziffern richtig: so viele teilt es mit y der Schleife 1.");
+  EXPECT_NE(OwnValueVerdict(two, 1, "1,4").find("ist 1 Ziffer"), std::string::npos);
+  // A fraction as the table shows it, divided as the computer divides.
+  EXPECT_EQ(OwnValueVerdict(two, 1, "4/3"), "„4/3“ ist genau y der Schleife 1.");
+  EXPECT_EQ(OwnValueVerdict(two, 1, "4 : 3"), "„4 : 3“ ist genau y der Schleife 1.");
+  EXPECT_NE(OwnValueVerdict(two, 1, "13/10").find("sind 2 Ziffern richtig"), std::string::npos);
+  EXPECT_NE(OwnValueVerdict(two, 1, "4/0").find("nicht als Zahl"), std::string::npos);
+  EXPECT_NE(OwnValueVerdict(two, 1, "4/3/2").find("nicht als Zahl"), std::string::npos);
+  EXPECT_NE(OwnValueVerdict(two, 1, "abc").find("oder einen Bruch wie 4/3"), std::string::npos);
   EXPECT_EQ(OwnValueVerdict(two, 1, ""), texts::kLessonOwnEmpty);
   EXPECT_TRUE(OwnValueVerdict(two, 1, "\u2069\u202E1")
                   .starts_with("„\u2068<U+2069><U+202E>1\u2069“ liest der Rechner nicht"))

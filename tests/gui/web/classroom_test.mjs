@@ -128,8 +128,9 @@ step("the panel in the keyboard's round", async () => {
     stops.push(at);
     if (at === "Edit1") break;
   }
-  equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "lesson-stepwise", "row 4", "lesson-copy", "lesson-csv",
-                "lesson-print", "lesson-link", "Edit1"], "Tab's round from Edit1");
+  equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "lesson-stepwise", "lesson-start-value",
+                "lesson-start-use", "row 4", "SUMMARY", "lesson-copy", "lesson-csv", "lesson-print",
+                "lesson-worksheet-print", "lesson-link", "Edit1"], "Tab's round from Edit1");
   await key(page, "Tab", "Shift");
   equal(await page.evaluate(() => document.activeElement.id), "lesson-link", "Shift+Tab from Edit1");
   await key(page, "Tab");
@@ -172,9 +173,9 @@ step("reasons that say what helps", async () => {
   for (const [radicand, places, parts] of [
     ["1E300", "0", ["Keine Zahl von Nachkommastellen hilft", "kleineren Zahl"]],
     ["1E100", "-3", ["Keine Zahl von Nachkommastellen hilft"]],
-    ["-1E309", "2", ["kleiner als die kleinste Zahl", "-1,8E308"]],
-    ["1E5000", "2", ["1E4933"]],
-    ["-1E-10", "3", ["keine Wurzel von -1E-10"]],
+    ["-1E309", "2", ["kleiner als die kleinste Zahl", "-1,8 · 10³⁰⁸"]],
+    ["1E5000", "2", ["10⁴⁹³³"]],
+    ["-1E-10", "3", ["keine Wurzel von -10⁻¹⁰"]],
     ["", "2", ["Das Feld für die Zahl ist leer."]],
     ["2", "16", ["Mit 15 Nachkommastellen oder weniger"]],
   ]) {
@@ -265,15 +266,15 @@ step("links that say what is wrong", async () => {
                                 document.getElementById("lesson-explanation").textContent.includes("liest der Rechner"),
                     `the box and the explanation of ${part}`)) {
       equal(await leftToRight(page, [["error-text", " ist kein gültiger Gleitkommawert."],
-                                     ["lesson-explanation", ", und das liest der Rechner"]]),
+                                     ["lesson-explanation", " und das liest der Rechner"]]),
             [["error-text", "left to right"], ["lesson-explanation", "left to right"]], `the words around ${part}`);
       equal(await boxText(page), `'${quote}' ist kein gültiger Gleitkommawert.`, `the box of ${part}`);
       check((await page.$eval("#lesson-explanation", (e) => e.textContent)).includes(`„${quote}“`),
             `the explanation's quote of ${part}`);
       await closeBox(page);
       // The same text as a pupil's own value of the next y.
-      await page.click("#lesson-stepwise");
       await computed(page, "2", "10");
+      await page.click("#lesson-stepwise");
       await page.$eval("#lesson-own-value", (e, text) => { e.value = text; }, decodeURIComponent(part));
       await page.click("#lesson-own-check");
       await until(page, () => document.getElementById("lesson-own-said").textContent !== "", `the verdict on ${part}`);

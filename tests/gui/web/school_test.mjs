@@ -87,7 +87,7 @@ step("the page in a frame of another origin", async () => {
   }
   await page.keyboard.press("Enter");
   await until(frame, () => document.getElementById("Edit3").value === "1,4142135624", "2 at 10 places in the frame");
-  await until(frame, () => document.querySelectorAll("#rechenweg tbody tr").length === 5, "its Rechenweg in the frame");
+  await until(frame, () => document.querySelectorAll("#lesson-table tbody tr").length === 5, "its Rechenweg in the frame");
   // Tab goes on from field to field; Escape clears.
   await frame.focus("#Edit1");
   await page.keyboard.press("Tab");

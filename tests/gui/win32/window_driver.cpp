@@ -559,8 +559,8 @@ std::vector<COLORREF> DrawnWith(HWND control, const std::wstring& text) {
 
 // A quote that begins right to left, or tries to close its isolation and
 // override what follows, leaves the box's words left to right: its text
-// draws as it does with a left-to-right mark before it, and unlike with an
-// override before it.
+// draws as it does with a left-to-right mark before it, and unlike its
+// characters in the opposite order (which shows that the drawing is seen).
 void TestRightToLeft(Program& p) {
   const std::wstring hebrew = L"\u05E9\u05DC\u05D5\u05DD 3";
   const std::wstring arabic = L"\u0645\u0631\u062D\u0628\u0627 12";
@@ -582,7 +582,7 @@ void TestRightToLeft(Program& p) {
     Settle();
     const std::vector<COLORREF> as_made = PixelsOf(text);
     CHECK(as_made == DrawnWith(text, L"\u200E" + shown));
-    CHECK(as_made != DrawnWith(text, L"\u202E" + shown));
+    CHECK(as_made != DrawnWith(text, std::wstring(shown.rbegin(), shown.rend())));
     SetText(text, shown);
     PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     CHECK(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
