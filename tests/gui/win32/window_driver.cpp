@@ -528,16 +528,17 @@ void TestErrors(Program& p) {
   CHECK(p.FocusOn(p.Edit(1)));
 }
 
-// The pixels of a control as the screen shows them.
+// The pixels of a control as the screen shows them (a DC of another
+// process's window gives none under wine; the screen's does).
 std::vector<COLORREF> PixelsOf(HWND control) {
   RECT r;
-  GetClientRect(control, &r);
-  const int width = r.right, height = r.bottom;
-  HDC screen = GetDC(control);
+  GetWindowRect(control, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
   SelectObject(memory, old);
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -545,7 +546,7 @@ std::vector<COLORREF> PixelsOf(HWND control) {
   GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
   DeleteObject(bitmap);
   DeleteDC(memory);
-  ReleaseDC(control, screen);
+  ReleaseDC(nullptr, screen);
   return pixels;
 }
 
