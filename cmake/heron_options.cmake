@@ -36,14 +36,13 @@ function(heron_optional part)
   endif()
 endfunction()
 
-# The WebAssembly build: C++ exceptions (emscripten's, as its libraries are
-# built), in every object
-# and at the link, and memory that grows with a megabyte's text. Its
+# The WebAssembly build: C++ exceptions as WebAssembly's own, in every
+# object and at the link, and memory that grows with a megabyte's text. Its
 # programs for node (the tests, the case runner) see the real file system
 # and standard input, and end with main's exit code.
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
   add_library(heron_node_program INTERFACE)
   target_link_options(heron_node_program INTERFACE -sENVIRONMENT=node -sNODERAWFS=1
                       -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "math/correct_digits.h"
 #include "math/precision.h"
@@ -12,10 +13,12 @@ namespace {
 
 namespace fp = precision;
 
-double FailOnOverflow(double stored) {
-  if (std::isinf(stored)) throw HeronFault(Fault::kOverflow);
-  return stored;
-}
+// The faults are given back, never raised, on the way: the loop then runs
+// in no handler of an exception, which in WebAssembly would slow it down.
+struct Ended {
+  HeronResult result{};
+  std::optional<Fault> fault;
+};
 
 // 0.4 divided by ten `places` times, each quotient stored. Once the bound is
 // 0 no further division can change it.
@@ -25,15 +28,17 @@ double Bound(std::int32_t places) {
   return bound;
 }
 
-double Round(double side, std::int32_t places, HeronTrace* trace = nullptr) {
+Ended Round(double side, std::int32_t places, HeronTrace* trace = nullptr) {
   double scaled = side;
-  for (std::int32_t i = 0; i < places && scaled != 0; ++i)
-    scaled = FailOnOverflow(fp::TimesTen(scaled));
+  for (std::int32_t i = 0; i < places && scaled != 0; ++i) {
+    scaled = fp::TimesTen(scaled);
+    if (std::isinf(scaled)) return {{}, Fault::kOverflow};
+  }
   scaled = fp::PlusHalf(scaled);
   if (trace) trace->scaled = scaled;
   // The cut toward zero: defined only inside the signed 64-bit range.
   constexpr double kLimit = 9223372036854775808.0;  // 2^63
-  if (!(scaled < kLimit && scaled >= -kLimit)) throw HeronFault(Fault::kInvalidOp);
+  if (!(scaled < kLimit && scaled >= -kLimit)) return {{}, Fault::kInvalidOp};
   double root = static_cast<double>(static_cast<std::int64_t>(scaled));
   if (trace) {
     trace->cut = true;
@@ -41,7 +46,7 @@ double Round(double side, std::int32_t places, HeronTrace* trace = nullptr) {
   }
   for (std::int32_t i = 0; i < places && root != 0; ++i) root = fp::DividedByTen(root);
   if (trace) trace->root = root;
-  return root;
+  return {{root, 0}, std::nullopt};
 }
 
 // What the iteration tells of each loop: nothing in the plain run, whose
@@ -68,9 +73,8 @@ struct Watch {
 // The iteration. It is compiled twice on x86-64, once for processors with a
 // fused multiply-add, and the processor decides which copy runs.
 template <class Watcher>
-[[gnu::always_inline]] inline HeronResult IterateBody(double radicand, double x, double y,
-                                                      double bound, const HeronOptions& options,
-                                                      Watcher& watch) {
+[[gnu::always_inline]] inline Ended IterateBody(double radicand, double x, double y, double bound,
+                                                const HeronOptions& options, Watcher& watch) {
   std::int32_t loops = 0;
 
   // Brent's cycle detection: the pair of sides fixes every later loop, so
@@ -87,15 +91,13 @@ template <class Watcher>
 
   for (;;) {
     x = fp::Mean(x, y);
-    if (x == 0) {
-      if (radicand == 0) throw HeronFault(Fault::kInvalidOp);
-      throw HeronFault(Fault::kZeroDivide);
-    }
-    y = FailOnOverflow(fp::Quotient(radicand, x));
+    if (x == 0) return {{}, radicand == 0 ? Fault::kInvalidOp : Fault::kZeroDivide};
+    y = fp::Quotient(radicand, x);
+    if (std::isinf(y)) return {{}, Fault::kOverflow};
     ++loops;
     watch.Loop(loops, x, y);
-    if (fp::DifferenceBelow(x, y, bound)) return {y, loops};
-    if ((x == saved_x) & (y == saved_y)) throw HeronFault(Fault::kNeverEnds);
+    if (fp::DifferenceBelow(x, y, bound)) return {{y, loops}, std::nullopt};
+    if ((x == saved_x) & (y == saved_y)) return {{}, Fault::kNeverEnds};
     if (loops < next_event) continue;
 
     if (loops == next_save) {
@@ -103,9 +105,9 @@ template <class Watcher>
       saved_y = y;
       next_save = 2 * next_save + 1;
     }
-    if (loops >= max_loops) throw HeronFault(Fault::kNeverEnds);
+    if (loops >= max_loops) return {{}, Fault::kNeverEnds};
     if (loops == next_report) {
-      if (options.progress && !options.progress(loops)) throw HeronFault(Fault::kStopped);
+      if (options.progress && !options.progress(loops)) return {{}, Fault::kStopped};
       next_report += kProgressInterval;
     }
     next_event = std::min({next_save, next_report, max_loops});
@@ -114,15 +116,15 @@ template <class Watcher>
 
 #if defined(__x86_64__)
 template <class Watcher>
-[[gnu::target("fma")]] HeronResult IterateWithFma(double radicand, double x, double y, double bound,
-                                                  const HeronOptions& options, Watcher& watch) {
+[[gnu::target("fma")]] Ended IterateWithFma(double radicand, double x, double y, double bound,
+                                            const HeronOptions& options, Watcher& watch) {
   return IterateBody(radicand, x, y, bound, options, watch);
 }
 #endif
 
 template <class Watcher>
-HeronResult Iterate(double radicand, double x, double y, double bound, const HeronOptions& options,
-                    Watcher& watch) {
+Ended Iterate(double radicand, double x, double y, double bound, const HeronOptions& options,
+              Watcher& watch) {
 #if defined(__x86_64__)
   if (__builtin_cpu_supports("fma")) return IterateWithFma(radicand, x, y, bound, options, watch);
 #endif
@@ -144,37 +146,57 @@ void Complete(double radicand, Watch& watch) {
 
 }  // namespace
 
-HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
+HeronOutcome TryHeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
   NoWatch watch;
-  const HeronResult sides = Iterate(radicand, radicand, 1, Bound(places), options, watch);
-  return {Round(sides.root, places), sides.loops};
+  const Ended sides = Iterate(radicand, radicand, 1, Bound(places), options, watch);
+  if (sides.fault) return {std::nullopt, *sides.fault};
+  const Ended rounded = Round(sides.result.root, places);
+  if (rounded.fault) return {std::nullopt, *rounded.fault};
+  return {HeronResult{rounded.result.root, sides.result.loops}, Fault::kStopped};
 }
 
-HeronResult TracedHeronRoot(double radicand, std::int32_t places, HeronTrace& trace,
-                            const HeronOptions& options) {
-  return TracedHeronRootFrom(radicand, {radicand, 1}, places, trace, options);
-}
-
-HeronStart StartFrom(double radicand, double x) {
-  if (x == 0) throw HeronFault(radicand == 0 ? Fault::kInvalidOp : Fault::kZeroDivide);
-  return {x, FailOnOverflow(fp::Quotient(radicand, x))};
-}
-
-HeronResult TracedHeronRootFrom(double radicand, HeronStart start, std::int32_t places,
+HeronOutcome TryTracedHeronRoot(double radicand, HeronStart start, std::int32_t places,
                                 HeronTrace& trace, const HeronOptions& options) {
   trace = {};
   trace.bound = Bound(places);
   Watch watch{trace};
-  HeronResult sides;
-  try {
-    sides = Iterate(radicand, start.x, start.y, trace.bound, options, watch);
-  } catch (const HeronFault&) {
-    Complete(radicand, watch);
-    throw;
-  }
+  const Ended sides = Iterate(radicand, start.x, start.y, trace.bound, options, watch);
   Complete(radicand, watch);
+  if (sides.fault) return {std::nullopt, *sides.fault};
   trace.iterated = true;
-  return {Round(sides.root, places, &trace), sides.loops};
+  const Ended rounded = Round(sides.result.root, places, &trace);
+  if (rounded.fault) return {std::nullopt, *rounded.fault};
+  return {HeronResult{rounded.result.root, sides.result.loops}, Fault::kStopped};
+}
+
+namespace {
+
+HeronResult Raised(const HeronOutcome& outcome) {
+  if (!outcome.result) throw HeronFault(outcome.fault);
+  return *outcome.result;
+}
+
+}  // namespace
+
+HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options) {
+  return Raised(TryHeronRoot(radicand, places, options));
+}
+
+HeronResult TracedHeronRoot(double radicand, std::int32_t places, HeronTrace& trace,
+                            const HeronOptions& options) {
+  return Raised(TryTracedHeronRoot(radicand, {radicand, 1}, places, trace, options));
+}
+
+HeronStart StartFrom(double radicand, double x) {
+  if (x == 0) throw HeronFault(radicand == 0 ? Fault::kInvalidOp : Fault::kZeroDivide);
+  const double y = fp::Quotient(radicand, x);
+  if (std::isinf(y)) throw HeronFault(Fault::kOverflow);
+  return {x, y};
+}
+
+HeronResult TracedHeronRootFrom(double radicand, HeronStart start, std::int32_t places,
+                                HeronTrace& trace, const HeronOptions& options) {
+  return Raised(TryTracedHeronRoot(radicand, start, places, trace, options));
 }
 
 }  // namespace heron

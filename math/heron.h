@@ -55,6 +55,13 @@ struct HeronOptions {
 // and when `progress` says stop.
 HeronResult HeronRoot(double radicand, std::int32_t places, const HeronOptions& options = {});
 
+// HeronRoot without raising its fault: the result, or the fault.
+struct HeronOutcome {
+  std::optional<HeronResult> result;
+  Fault fault = Fault::kStopped;  // where there is no result
+};
+HeronOutcome TryHeronRoot(double radicand, std::int32_t places, const HeronOptions& options = {});
+
 // One loop of a traced run: its sides, the size of their difference (the
 // 64-bit difference that the test compares, stored as a double), and how
 // many significant digits side y shares with the true root.
@@ -95,8 +102,11 @@ struct HeronStart {
 // precision model. Raises the fault of that division.
 HeronStart StartFrom(double radicand, double x);
 
-// TracedHeronRoot from other sides, with the same loop, bound and rounding.
+// TracedHeronRoot from other sides, with the same loop, bound and rounding;
+// and the same without raising its fault.
 HeronResult TracedHeronRootFrom(double radicand, HeronStart start, std::int32_t places,
+                                HeronTrace& trace, const HeronOptions& options = {});
+HeronOutcome TryTracedHeronRoot(double radicand, HeronStart start, std::int32_t places,
                                 HeronTrace& trace, const HeronOptions& options = {});
 
 }  // namespace heron

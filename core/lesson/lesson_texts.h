@@ -32,6 +32,9 @@ inline constexpr std::string_view kLessonStartValue = "Startwert x₀";
 inline constexpr std::string_view kLessonStartUse = "Von hier aus rechnen";
 inline constexpr std::string_view kLessonStartEmpty =
     "Leer beginnt der Rechenweg wie das Fenster: x₀ = a und y₀ = 1.";
+inline constexpr std::string_view kLessonPartMissing =
+    "Der Rechenweg lässt sich gerade nicht laden: ein Teil der Seite kam nicht an. Das Fenster "
+    "rechnet wie gewohnt; die Seite neu laden zeigt auch den Rechenweg.";
 inline constexpr std::string_view kLessonEmpty =
     "Nach dem Berechnen stehen hier die Schleifen des Verfahrens.";
 inline constexpr std::string_view kLessonNoLoops = "Die Rechnung endete vor der ersten Schleife.";

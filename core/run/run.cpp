@@ -4,11 +4,8 @@
 namespace heron {
 
 RunOutcome ComputeOutcome(const ComputeInputs& inputs, HeronOptions options) {
-  try {
-    return {HeronRoot(inputs.radicand, inputs.places, options), Fault::kStopped, nullptr};
-  } catch (const HeronFault& fault) {
-    return {std::nullopt, fault.fault(), nullptr};
-  }
+  const HeronOutcome outcome = TryHeronRoot(inputs.radicand, inputs.places, options);
+  return {outcome.result, outcome.fault, nullptr};
 }
 
 }  // namespace heron

@@ -7,13 +7,9 @@ namespace heron {
 
 RunOutcome TraceCompute(const ComputeInputs& inputs, const HeronOptions& options) {
   auto trace = std::make_shared<HeronTrace>();
-  RunOutcome outcome{std::nullopt, Fault::kStopped, trace};
-  try {
-    outcome.result = TracedHeronRoot(inputs.radicand, inputs.places, *trace, options);
-  } catch (const HeronFault& fault) {
-    outcome.fault = fault.fault();
-  }
-  return outcome;
+  const HeronOutcome traced =
+      TryTracedHeronRoot(inputs.radicand, {inputs.radicand, 1}, inputs.places, *trace, options);
+  return {traced.result, traced.fault, trace};
 }
 
 }  // namespace heron

@@ -1,15 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the page from its files and the module.
 
-usage: assemble.py --module heron-module.js
+usage: assemble.py --module heron-module.js --wasm WINDOW.wasm --lesson LESSON.wasm
                    --pages DIR --markup page-markup.html --style page-markup.css
                    --icon heron.svg --font DejaVuSansCondensed.ttf
                    --version V --out DIR
 
 Writes OUT/site/ (the files to put on any web server, the scripts and the
-WebAssembly named by their content's hash) and OUT/heron.html
-(one self-contained file: the module, the worker, the font and the pictures
-inlined, for file://). Both carry the window's markup (with its pictures,
+WebAssembly's two parts, the window's and the lesson's, named by their
+content's hash) and OUT/heron.html (one self-contained file: the module, the
+worker, the font and the pictures inlined, for file://). Both carry the window's markup (with its pictures,
 as heron-page-markup writes it), its style sheet and the font inline, so
 that it stands before the module arrives. The font ships as a subset of the
 stand-in font of the design, its Latin letters and the punctuation the
@@ -27,11 +27,12 @@ import json
 import os
 import re
 import shutil
+import subprocess
 
 from fontTools import subset
 
 parser = argparse.ArgumentParser()
-for option in ("module", "pages", "markup", "style", "icon", "font", "version", "out"):
+for option in ("module", "wasm", "lesson", "pages", "markup", "style", "icon", "font", "version", "out"):
     parser.add_argument(f"--{option}", required=True)
 args = parser.parse_args()
 
@@ -50,6 +51,14 @@ def write(path, content):
     with open(path, "w" if isinstance(content, str) else "wb",
               **({"encoding": "utf-8", "newline": "\n"} if isinstance(content, str) else {})) as file:
         file.write(content)
+
+
+def minified(text, kind):
+    """The script or style sheet minified by Debian's terser or clean-css,
+    which Debian's node finds in /usr/share/nodejs."""
+    environment = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    return subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)), "minify.js"), kind],
+                          input=text, capture_output=True, text=True, check=True, env=environment).stdout
 
 
 def data_url(content, kind):
@@ -103,23 +112,26 @@ def hashed(name, content):
 # module's script says which release it is, after its code, and the page's
 # script which release it belongs to, before its code; the page starts only
 # where the two agree.
-wasm_bytes = read(os.path.splitext(args.module)[0] + ".wasm", "rb")
+wasm_bytes = read(args.wasm, "rb")
+lesson_bytes = read(args.lesson, "rb")
 module_source = read(args.module)
-release_id = hashlib.sha256(module_source.encode() + b"\0" + wasm_bytes).hexdigest()[:16]
-module_text = module_source + f'\ncreateHeron.heronRelease = "{release_id}";\n'
+release_id = hashlib.sha256(module_source.encode() + b"\0" + wasm_bytes + b"\0" + lesson_bytes).hexdigest()[:16]
+module_text = minified(module_source + f'\ncreateHeron.heronRelease = "{release_id}";\n', "js")
 # The page's script: its rooms, each of one job, joined; they share one
 # state object that the binding, last, makes.
-page_text = f'"use strict";\nself.heronPageRelease = "{release_id}";\n' + "".join(
+page_text = minified(f'"use strict";\nself.heronPageRelease = "{release_id}";\n' + "".join(
     read(os.path.join(args.pages, name))
     for name in ("page-frame.js", "page-boxes.js", "page-lesson.js", "page-keys.js", "page-worker.js",
-                 "page.js"))
-worker_text = read(os.path.join(args.pages, "worker.js"))
+                 "page.js")), "js")
+worker_text = minified(read(os.path.join(args.pages, "worker.js")), "js")
 parts = {"wasm": hashed("heron-module.wasm", wasm_bytes),
+         "lesson": hashed("heron-lesson.wasm", lesson_bytes),
          "module": hashed("heron-module.js", module_text),
          "page": hashed("page.js", page_text)}
 write(os.path.join(site, parts["page"]), page_text)
 write(os.path.join(site, parts["module"]), module_text)
 write(os.path.join(site, parts["wasm"]), wasm_bytes)
+write(os.path.join(site, parts["lesson"]), lesson_bytes)
 shutil.copyfile(args.icon, os.path.join(site, "heron.svg"))
 shutil.copyfile(os.path.join(source, "LICENSE"), os.path.join(site, "LICENSE.txt"))
 fonts_licence = "/usr/share/doc/fonts-dejavu-core/copyright"
@@ -145,12 +157,12 @@ markup_scripts = [digest(text) for text in re.findall(r"<script>(.*?)</script>",
 # The page: the window and what the page says before the module is there
 # stand in its markup, their style inline, and the script that shows the
 # notes inline, each allowed by its hash.
-boot_text = read(os.path.join(args.pages, "boot.js"))
+boot_text = minified(read(os.path.join(args.pages, "boot.js")), "js")
 # The font stands in the style too: a font fetched of its own held the
 # window's first paint back until it came (its texts wait for it).
-styles = substitute(read(os.path.join(args.pages, "heron.css")) + read(args.style),
-                    'url("heron-sans.woff2")', f'url("{data_url(font_file.getvalue(), "font/woff2")}")',
-                    "heron.css")
+styles = minified(substitute(read(os.path.join(args.pages, "heron.css")) + read(args.style),
+                             'url("heron-sans.woff2")',
+                             f'url("{data_url(font_file.getvalue(), "font/woff2")}")', "heron.css"), "css")
 stylesheet = '<link rel="stylesheet" href="heron.css">\n'
 template = read(os.path.join(args.pages, "heron.html"))
 template = substitute(template, "<!--@BOOT@-->\n", inline_script(boot_text), "heron.html")
@@ -208,7 +220,9 @@ page = substitute(page, r'<script type="application/json" id="heron-files">[^<]*
 wasm_text = base64.b64encode(wasm_bytes).decode()
 # The WebAssembly first, compiled while the module's script is read.
 compile_text = "heronCompileInline();\n"
+lesson_text = base64.b64encode(lesson_bytes).decode()
 scripts = (inline_script(wasm_text + "\n", type="text/plain", id="heron-wasm")
+           + inline_script(lesson_text + "\n", type="text/plain", id="heron-lesson")
            + inline_script(compile_text)
            + inline_script(module_text, id="heron-module")
            + inline_script(worker_text, type="text/plain", id="heron-worker")

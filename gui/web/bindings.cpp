@@ -13,7 +13,9 @@
 #include "core/window/design.h"
 #include "core/window/placement.h"
 #include "core/window/title.h"
+#include "core/window/keys.h"
 #include "gui/web/keys.h"
+#include "gui/web/names.h"
 #include "gui/web/window.h"
 #include "gui/web/worker.h"
 #include "platform/executable_path.h"
@@ -24,8 +26,8 @@ namespace {
 using emscripten::val;
 
 // What the page binds beyond its markup: the title (from the page's path),
-// the words it changes in place, the names of the controls and of the
-// fields in their order, and how long its worker may stay silent.
+// the words it changes in place, and the names of the controls and of the
+// fields in their order.
 val Design() {
   val window = val::object();
   window.set("title", TitleFromPath(ExecutablePath("heron"), "/"));
@@ -34,6 +36,7 @@ val Design() {
   words.set("restore", std::string(texts::kRestore));
   words.set("noOffline", std::string(texts::kNoOfflineUse));
   words.set("lessonCopied", std::string(texts::kLessonCopied));
+  words.set("lessonPartMissing", std::string(texts::kLessonPartMissing));
   window.set("texts", words);
   val controls = val::array();
   for (const design::ControlDesign& row : design::kControls) {
@@ -47,7 +50,6 @@ val Design() {
     fields.call<void>("push", std::string(design::DesignOf(field).name));
   }
   window.set("fields", fields);
-  window.set("workerSilence", static_cast<double>(kWorkerSilence.count()));
   return window;
 }
 
@@ -89,10 +91,49 @@ val PanelPlacement(int width, int height, int left, int top, double scale, int n
 
 EMSCRIPTEN_BINDINGS(heron) {
   using namespace heron;
+  // The names the page and the module share beyond the controls: each set
+  // here once, and the page uses them by these names.
+  emscripten::enum_<PagePlace>("PagePlace")
+      .value("window", PagePlace::kWindow)
+      .value("panel", PagePlace::kPanel)
+      .value("panelFirst", PagePlace::kPanelFirst)
+      .value("panelLast", PagePlace::kPanelLast)
+      .value("panelOnly", PagePlace::kPanelOnly)
+      .value("elsewhere", PagePlace::kElsewhere);
+  emscripten::enum_<Neighbour>("Neighbour")
+      .value("stay", Neighbour::kStay)
+      .value("enterFirst", Neighbour::kEnterFirst)
+      .value("enterLast", Neighbour::kEnterLast);
+  emscripten::enum_<BoxKind>("BoxKind")
+      .value("error", BoxKind::kError)
+      .value("progress", BoxKind::kProgress);
+  emscripten::enum_<BoxKey>("BoxKey")
+      .value("passOn", BoxKey::kPassOn)
+      .value("swallow", BoxKey::kSwallow)
+      .value("pressFocused", BoxKey::kPressFocused)
+      .value("pressDefault", BoxKey::kPressDefault)
+      .value("pressCancel", BoxKey::kPressCancel)
+      .value("focusNext", BoxKey::kFocusNext)
+      .value("focusPrevious", BoxKey::kFocusPrevious);
+  emscripten::enum_<FocusReason>("FocusReason")
+      .value("keyboard", FocusReason::kKeyboard)
+      .value("activation", FocusReason::kActivation)
+      .value("mouse", FocusReason::kMouse)
+      .value("other", FocusReason::kOther);
+  emscripten::enum_<WorkerState>("WorkerState")
+      .value("busy", WorkerState::kBusy)
+      .value("ready", WorkerState::kReady)
+      .value("failed", WorkerState::kFailed);
+  emscripten::enum_<WorkerFailure>("WorkerFailure")
+      .value("none", WorkerFailure::kNone)
+      .value("error", WorkerFailure::kError)
+      .value("messageError", WorkerFailure::kMessageError)
+      .value("silent", WorkerFailure::kSilent);
   emscripten::class_<Window>("Window")
       .constructor<emscripten::val>()
       .function("press", &Window::press)
       .function("key", &Window::key)
+      .function("boxKey", &Window::boxKey)
       .function("focusChanged", &Window::focusChanged)
       .function("settingsChanged", &Window::settingsChanged)
       .function("readNumberFormat", &Window::readNumberFormat)
@@ -101,7 +142,8 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("holdsInput", &Window::holdsInput)
       .function("workerSaid", &Window::workerSaid)
       .function("workerFailed", &Window::workerFailed)
-      .function("lesson", &Window::lesson)
+      .function("painted", &Window::painted)
+      .function("lessonPartReady", &Window::lessonPartReady)
       .function("lessonPicture", &Window::lessonPicture)
       .function("startValue", &Window::startValue)
       .function("lessonText", &Window::lessonText)
@@ -114,8 +156,7 @@ EMSCRIPTEN_BINDINGS(heron) {
   emscripten::function("placement", &Placement);
   emscripten::function("placementAgain", &PlacementAgain);
   emscripten::function("panelPlacement", &PanelPlacement);
-  emscripten::function("boxKey", &BoxKeyOf);
-  emscripten::function("selectsAll", &SelectsAll);
+  emscripten::function("selectsAll", &SelectsAllOnEntry);
   emscripten::function("focusOnOpening", &FocusOnOpening);
   // In the worker.
   emscripten::function("computeInWorker", &ComputeInWorker);

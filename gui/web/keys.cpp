@@ -32,34 +32,6 @@ Keystroke StrokeOf(const val& event) {
   return stroke;
 }
 
-std::string BoxKeyOf(const std::string& box, const val& event, bool on_button) {
-  const KeyPlace place = box == "progress" ? KeyPlace::kProgressBox : KeyPlace::kErrorBox;
-  switch (BoxKeyFor(StrokeOf(event), place, on_button)) {
-    case BoxKey::kPassOn:
-      return "passOn";
-    case BoxKey::kSwallow:
-      return "swallow";
-    case BoxKey::kPressFocused:
-      return "pressFocused";
-    case BoxKey::kPressDefault:
-      return "pressDefault";
-    case BoxKey::kPressCancel:
-      return "pressCancel";
-    case BoxKey::kFocusNext:
-      return "focusNext";
-    case BoxKey::kFocusPrevious:
-      return "focusPrevious";
-  }
-  return "passOn";
-}
-
-bool SelectsAll(const std::string& reason) {
-  return SelectsAllOnEntry(reason == "keyboard"     ? FocusReason::kKeyboard
-                           : reason == "activation" ? FocusReason::kActivation
-                           : reason == "mouse"      ? FocusReason::kMouse
-                                                    : FocusReason::kOther);
-}
-
 std::string FocusOnOpening(const std::string& last) {
   return std::string(design::DesignOf(FocusOnActivation(ControlNamed(last))).name);
 }

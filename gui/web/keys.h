@@ -16,15 +16,6 @@ namespace heron {
 // keyboard's layout.
 Keystroke StrokeOf(const emscripten::val& event);
 
-// What a key does in a box, "error" or "progress", with a button focused or
-// not: "passOn", "swallow", "pressFocused", "pressDefault", "pressCancel",
-// "focusNext" or "focusPrevious".
-std::string BoxKeyOf(const std::string& box, const emscripten::val& event, bool on_button);
-
-// Whether a field entered so has its whole text selected: "keyboard",
-// "activation" or "mouse".
-bool SelectsAll(const std::string& reason);
-
 // The control that an activation of the window focuses, with the one that
 // had the focus last.
 std::string FocusOnOpening(const std::string& last);

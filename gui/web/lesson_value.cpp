@@ -6,6 +6,7 @@
 
 #include "core/lesson/lesson_table.h"
 #include "core/lesson/worksheet.h"
+#include "gui/web/page_view.h"
 
 namespace heron {
 
@@ -147,5 +148,16 @@ val LessonValue(const Lesson& lesson, bool complete, bool stepwise) {
   value.set("csvLink", LessonCsvLink(lesson));
   return value;
 }
+
+val ShownLessonValue(PageView& view) {
+  const Lesson shown = view.shownLesson();
+  return LessonValue(shown, shown.rows.size() == view.lesson().rows.size(), view.stepwise());
+}
+
+void HandLessonToPage(PageView& view) {
+  view.page().call<void>("showLesson", ShownLessonValue(view));
+}
+
+void (*const HandLesson)(PageView& view) = &HandLessonToPage;
 
 }  // namespace heron

@@ -20,4 +20,12 @@ emscripten::val LessonValue(const Lesson& shown, bool complete, bool stepwise);
 
 emscripten::val PictureValue(const RectanglesPlot& plot);
 
+class PageView;
+// The lesson as the view shows it now, as the page draws it.
+emscripten::val ShownLessonValue(PageView& view);
+// Hands it to the page to draw. The window's part of the module calls it
+// through the pointer only, once the lesson's part is there.
+void HandLessonToPage(PageView& view);
+extern void (*const HandLesson)(PageView& view);
+
 }  // namespace heron

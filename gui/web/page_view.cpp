@@ -6,6 +6,7 @@
 #include "core/run/commands.h"
 #include "core/texts/texts.h"
 #include "core/window/design.h"
+#include "gui/web/lesson_value.h"
 
 namespace heron {
 
@@ -61,11 +62,36 @@ void PageView::showResults(std::string_view root, std::string_view loops,
   }
 }
 
+// Kept, not worked out: the lesson view works out its lesson once it is
+// asked for it.
 void PageView::showReport(const ComputeReport& report) {
-  if (due_) lesson();  // the loops it leaves stand until the new ones come
   held_.reset();
-  due_ = report;
-  page_.call<void>("lessonDue");
+  if (report.outcome && report.outcome->trace != nullptr) {
+    last_run_ = report;
+    run_due_ = true;
+  }
+  last_report_ = report;
+  due_ = true;
+  to_hand_ = true;
+  page_.call<void>("afterPaint");
+}
+
+void PageView::painted() {
+  drawn_ = true;
+  handLesson();
+}
+
+void PageView::lessonPartReady() {
+  part_ = true;
+  handLesson();
+}
+
+// The lesson's part of the module draws it: reached through a pointer, so
+// that the window's part does not hold it (see split_module.py).
+void PageView::handLesson() {
+  if (!to_hand_ || !drawn_ || !part_) return;
+  to_hand_ = false;
+  HandLesson(*this);
 }
 
 void PageView::showDefaultButton(design::Button button) {
@@ -81,12 +107,10 @@ void PageView::post(std::function<void()> task) {
 
 const Lesson& PageView::lesson() {
   if (due_) {
-    const bool own_run = due_->outcome && due_->outcome->trace != nullptr;
-    if (own_run) last_run_ = due_;
-    last_report_ = std::move(due_);
-    due_.reset();
+    due_ = false;
     remake();
-    if (own_run) rows_shown_ = stepwise_ ? 1 : lesson_.rows.size();
+    if (run_due_) rows_shown_ = stepwise_ ? 1 : lesson_.rows.size();
+    run_due_ = false;
   }
   return lesson_;
 }

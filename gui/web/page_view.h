@@ -34,7 +34,7 @@ class PageView : public FormView {
   void closeProgress() override { page_.call<void>("closeProgress"); }
   void showResults(std::string_view root, std::string_view loops,
                    std::string_view sentence) override;
-  // The lesson view follows once the page draws it, after the result.
+  // The lesson view follows once the page has drawn the result.
   void showReport(const ComputeReport& report) override;
   void showDefaultButton(design::Button button) override;
   void post(std::function<void()> task) override;
@@ -68,6 +68,11 @@ class PageView : public FormView {
   void showNextLoop();
   std::size_t rowsShown();
 
+  // The page drew what a turn asked it to draw: a lesson due goes to it,
+  // once the lesson's part of the module is there.
+  void painted();
+  void lessonPartReady();
+
   const emscripten::val& page() const { return page_; }
 
  private:
@@ -79,15 +84,20 @@ class PageView : public FormView {
   mutable std::optional<std::array<std::string, 4>> texts_;  // for this turn
   std::deque<std::function<void()>> posted_;
   void remake();
+  void handLesson();
   void hold(std::string root, std::string loops, std::string sentence);
   void showHeld();
 
   Lesson lesson_;
   bool stepwise_ = false;
   std::size_t rows_shown_ = 0;
-  std::optional<ComputeReport> due_;  // the compute whose lesson is still to be worked out
   std::optional<ComputeReport> last_run_;     // the last compute with a run of its own
   std::optional<ComputeReport> last_report_;  // and the last compute of all
+  bool due_ = false;      // the lesson is still to be worked out for them
+  bool drawn_ = false;    // the page drew the result that the lesson follows
+  bool to_hand_ = false;  // a lesson waits to go to the page
+  bool part_ = false;     // the lesson's part of the module is there
+  bool run_due_ = false;  // and its rows to be shown from the start
   std::string start_;
   // The window's results while the lesson shows its loops one by one.
   struct Held {

@@ -34,20 +34,20 @@ class PageWorker::Run : public RunWorker {
         return std::nullopt;
       }
     }
-    if (!worker_.page_.call<bool>("sendRun", RunMessage(inputs_))) {
+    if (!worker_.made_ && !worker_.Make()) {
       worker_.state_ = State::kNone;
       Fail(texts::kNoWorkerForLongRuns);
       return std::nullopt;
     }
-    worker_.out_ = this;
+    worker_.Post(*this, RunMessage(inputs_));
     return std::nullopt;
   }
   std::int32_t Loops() const override { return loops_; }
   void Cancel() override {
     if (worker_.out_ != this) return;
     worker_.out_ = nullptr;
-    worker_.state_ = State::kStarting;  // the page ends the worker and makes another
-    worker_.page_.call<void>("cancelRun");
+    worker_.End();  // and another for the next run
+    worker_.Make();
   }
 
   void Progressed(std::int32_t loops) {
@@ -95,12 +95,38 @@ StartRun PageWorker::Starter() {
   };
 }
 
-std::string PageWorker::Heard(const std::string& message) {
+void PageWorker::MakeFirst() {
+  if (!made_ && state_ != State::kNone) Make();
+}
+
+bool PageWorker::Make() {
+  state_ = State::kStarting;
+  made_ = page_.call<bool>("makeWorker");
+  if (!made_) state_ = State::kNone;
+  return made_;
+}
+
+// A run out is watched: a worker silent for kWorkerSilence fails.
+void PageWorker::Post(Run& run, const std::string& message) {
+  out_ = &run;
+  page_.call<void>("postToWorker", message);
+  page_.call<void>("watchWorker", static_cast<double>(kWorkerSilence.count()));
+}
+
+void PageWorker::End() {
+  page_.call<void>("endWorker");
+  made_ = false;
+  if (state_ != State::kNone) state_ = State::kStarting;
+}
+
+WorkerState PageWorker::Heard(const std::string& message) {
   const std::optional<WorkerMessage> heard = ReadWorkerMessage(message);
   if (!heard || std::holds_alternative<ComputeInputs>(*heard)) {
-    state_ = State::kStarting;
-    if (out_ != nullptr) out_->Fail(texts::kWorkerFailed);
-    return "failed";
+    Run* const run = out_;
+    out_ = nullptr;
+    End();
+    if (run != nullptr) run->Fail(texts::kWorkerFailed);
+    return WorkerState::kFailed;
   }
   if (std::holds_alternative<WorkerReady>(*heard)) {
     state_ = State::kReady;
@@ -111,19 +137,26 @@ std::string PageWorker::Heard(const std::string& message) {
       out_->Ended(std::get<RunOutcome>(*heard));
     }
   }
-  return out_ != nullptr ? "busy" : "ready";
+  if (out_ != nullptr) {
+    page_.call<void>("watchWorker", static_cast<double>(kWorkerSilence.count()));
+    return WorkerState::kBusy;
+  }
+  page_.call<void>("unwatchWorker");
+  return WorkerState::kReady;
 }
 
-void PageWorker::Failed(const std::string& how) {
+void PageWorker::Failed(WorkerFailure how) {
   Run* const run = out_;
   out_ = nullptr;
-  if (how == "none") {
+  End();
+  if (how == WorkerFailure::kNone) {
     state_ = State::kNone;
     if (run != nullptr) run->ComputeAlone();
     return;
   }
-  state_ = State::kStarting;  // the page makes another for the next run
-  if (run != nullptr) run->Fail(how == "silent" ? texts::kWorkerSilent : texts::kWorkerFailed);
+  if (run != nullptr) {
+    run->Fail(how == WorkerFailure::kSilent ? texts::kWorkerSilent : texts::kWorkerFailed);
+  }
 }
 
 }  // namespace heron

@@ -39,32 +39,44 @@ void Window::press(const std::string& button) {
   });
 }
 
-val Window::key(const val& event, const std::string& focused, const std::string& place) {
+val Window::key(const val& event, const std::string& focused, PagePlace place) {
   return view_.Turn([&] {
     val answer = val::object();
     const bool held = form_.holdsInput();
+    const Keystroke stroke = StrokeOf(event);
     KeyAction action;
     Neighbour neighbour = Neighbour::kStay;
-    if (!held && place == "window") {
-      neighbour = TabToNeighbour(StrokeOf(event), ControlNamed(focused));
+    if (!held && place == PagePlace::kWindow) {
+      neighbour = TabToNeighbour(stroke, ControlNamed(focused));
       if (neighbour == Neighbour::kStay) {
-        action = form_.keyPressed(StrokeOf(event), ControlNamed(focused));
+        action = form_.keyPressed(stroke, ControlNamed(focused));
       } else {
         action.consumed = true;
       }
-    } else if (!held && place.starts_with("panel")) {
-      action.focus =
-          TabFromNeighbour(StrokeOf(event), place == "panelFirst" || place == "panelOnly",
-                           place == "panelLast" || place == "panelOnly");
+    } else if (!held && place != PagePlace::kElsewhere) {
+      const bool only = place == PagePlace::kPanelOnly;
+      action.focus = TabFromNeighbour(stroke, only || place == PagePlace::kPanelFirst,
+                                      only || place == PagePlace::kPanelLast);
       action.consumed = action.focus.has_value();
     }
     answer.set("held", held);
     answer.set("consumed", action.consumed);
     answer.set("focus", action.focus ? std::string(design::DesignOf(*action.focus).name) : "");
-    answer.set("panel", neighbour == Neighbour::kEnterFirst  ? "first"
-                        : neighbour == Neighbour::kEnterLast ? "last"
-                                                             : "");
+    answer.set("panel", neighbour);
     return answer;
+  });
+}
+
+BoxKey Window::boxKey(BoxKind box, const val& event, bool on_button) {
+  return view_.Turn([&] {
+    const KeyPlace place = box == BoxKind::kProgress ? KeyPlace::kProgressBox : KeyPlace::kErrorBox;
+    const BoxKey does = BoxKeyFor(StrokeOf(event), place, on_button);
+    if (place == KeyPlace::kProgressBox &&
+        (does == BoxKey::kPressCancel || does == BoxKey::kPressDefault)) {
+      form_.cancelRun();
+      return BoxKey::kSwallow;
+    }
+    return does;
   });
 }
 
@@ -94,22 +106,26 @@ void Window::runPosted() {
   view_.Turn([] {});
 }
 
-std::string Window::workerSaid(const std::string& message) {
+WorkerState Window::workerSaid(const std::string& message) {
   return view_.Turn([&] { return worker_.Heard(message); });
 }
 
-void Window::workerFailed(const std::string& how) {
+void Window::workerFailed(WorkerFailure how) {
   view_.Turn([&] { worker_.Failed(how); });
 }
 
-val Window::lessonShown() {
-  const Lesson shown = view_.shownLesson();
-  return LessonValue(shown, shown.rows.size() == view_.lesson().rows.size(), view_.stepwise());
+void Window::painted() {
+  view_.Turn([this] {
+    worker_.MakeFirst();
+    view_.painted();
+  });
 }
 
-val Window::lesson() {
-  return view_.Turn([this] { return lessonShown(); });
+void Window::lessonPartReady() {
+  view_.Turn([this] { view_.lessonPartReady(); });
 }
+
+val Window::lessonShown() { return ShownLessonValue(view_); }
 
 val Window::lessonPicture(int row) {
   return view_.Turn([&] {

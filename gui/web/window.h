@@ -11,6 +11,7 @@
 #include "core/form/form.h"
 #include "core/numbers/number_format.h"
 #include "gui/web/page_view.h"
+#include "gui/web/names.h"
 #include "gui/web/page_worker.h"
 
 namespace heron {
@@ -22,14 +23,14 @@ class Window {
   // A click, or a press the page passes on.
   void press(const std::string& button);
   // A key, with the name of the control that has the focus and where the
-  // key arrives: "window"; "panel" in the lesson view, or "panelFirst",
-  // "panelLast" or "panelOnly" at its first, last or only stop; or
-  // elsewhere. Whether the form holds it (a run is pending); or whether it
+  // key arrives. Whether the form holds it (a run is pending); or whether it
   // is the form's, so that the page does nothing else with it, the control
-  // that it moves the focus to, if any, and "first" or "last" where it moves
-  // the focus into the lesson view at that end.
-  emscripten::val key(const emscripten::val& event, const std::string& focused,
-                      const std::string& place);
+  // that it moves the focus to, if any, and where it moves the focus into
+  // the lesson view (a Neighbour).
+  emscripten::val key(const emscripten::val& event, const std::string& focused, PagePlace place);
+  // A key in one of the boxes, with a button focused or not: what the page
+  // does with it; a cancel of the progress box is done here.
+  BoxKey boxKey(BoxKind box, const emscripten::val& event, bool on_button);
   void focusChanged(const std::string& focused);
   // The browser's number format: its first read costs the page a moment, so
   // the page asks for it once the window shows; it runs no command before.
@@ -41,14 +42,16 @@ class Window {
   bool holdsInput() const { return form_.holdsInput(); }
 
   // The worker's side of the page, as PageWorker has it.
-  std::string workerSaid(const std::string& message);
-  void workerFailed(const std::string& how);
+  WorkerState workerSaid(const std::string& message);
+  void workerFailed(WorkerFailure how);
+  // The page drew what the last turn asked to be drawn (see PageView): the
+  // first worker follows, and the lesson due once its part is there.
+  void painted();
+  void lessonPartReady();
 
-  // The lesson view as the last compute left it, as much of it as shows;
-  // the picture of its row `row`; its table for the clipboard; and the link
-  // that sets up the fields' example from the page at `address`: {text,
-  // said}.
-  emscripten::val lesson();
+  // The picture of the lesson's row `row`; its table for the clipboard; and
+  // the link that sets up the fields' example from the page at `address`:
+  // {text, said}. (The lesson itself comes to the page once it is due.)
   emscripten::val lessonPicture(int row);
   // Loop by loop: on or off, the next loop, and what the pupil's own value
   // of the next side y has right; a start value of the view's own.

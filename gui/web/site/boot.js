@@ -25,6 +25,20 @@
   };
   window.heronLoadFailed = fail;
 
+  // Once the page has drawn its next frame: its turn after that, or a tenth
+  // of a second from now where no frame comes (a page not shown); once.
+  const afterPaint = (then) => {
+    let done = false;
+    const once = () => {
+      if (done) return;
+      done = true;
+      then();
+    };
+    requestAnimationFrame(() => setTimeout(once, 0));
+    setTimeout(once, 100);
+  };
+  window.heronAfterPaint = afterPaint;
+
   // The WebAssembly, compiled while it arrives where the server gives it its
   // type, else once it is there.
   const compile = (url) => {
@@ -50,11 +64,17 @@
   // text, of which the page makes its workers: every worker of this page
   // is of its release, whatever the server holds by then.
   let loaded = false;
+  // The lesson view's part of the WebAssembly, which the page asks for once
+  // its window works, so that it never stands in the way of a first result.
+  let lessonSource = null;
+  window.heronLessonCompiled = () => (lessonSource ? compile(lessonSource)
+    : Promise.reject(new Error("heron-lesson.wasm")));
   const load = () => {
     const files = document.getElementById("heron-files");
     if (loaded || !files) return;
     loaded = true;
-    const {wasm, module, page} = JSON.parse(files.textContent);
+    const {wasm, lesson, module, page} = JSON.parse(files.textContent);
+    lessonSource = lesson;
     const scripts = [module, page];
     if (typeof WebAssembly === "object") window.heronModuleCompiled = compile(wasm);
     window.heronModuleText = fetch(module).then((response) => response.ok ? response.text() : null, () => null);
@@ -73,6 +93,8 @@
     if (text !== undefined && typeof WebAssembly === "object") {
       window.heronModuleCompiled = compile(`data:application/wasm;base64,${text.trim()}`);
     }
+    const lesson = document.getElementById("heron-lesson")?.textContent;
+    if (lesson !== undefined) lessonSource = `data:application/wasm;base64,${lesson.trim()}`;
   };
 
   // Until the module has attached to the window and knows the number
@@ -97,6 +119,10 @@
     return true;
   };
   window.heronTypeInto = typeInto;
+  // What a key was, kept to be given on later.
+  const snapshot = ({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat}) =>
+    ({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
+  window.heronKeySnapshot = snapshot;
   const formMayTake = (event) => {
     const names = document.getElementById("Form1")?.dataset.formKeys?.split(" ");
     if (!names) return false;
@@ -110,8 +136,7 @@
     if (early.length === 0 && !(fieldThere ? formMayTake(event) : typed(event))) return;
     event.preventDefault();
     event.stopImmediatePropagation();
-    const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;
-    early.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
+    early.push(snapshot(event));
   }, true);
   // The first field, focused as soon as it is parsed, with what was typed
   // before it was there.
@@ -119,8 +144,7 @@
     field.focus();
     fieldThere = true;
     while (early.length > 0 && document.activeElement === field && typeInto(field, early[0])) early.shift();
-    requestAnimationFrame(() => setTimeout(load, 0));
-    setTimeout(load, 100);
+    afterPaint(load);
   };
   addEventListener("keyup", (event) => {
     if (waits() && early.length > 0) event.preventDefault();
@@ -132,9 +156,11 @@
     event.stopImmediatePropagation();
     early.push({element: button});
   }, true);
+  // The page's keys take over the queue, as their own: what waits in it
+  // then waits for the form.
   window.heronEarly = () => {
     taken = true;
-    return early.splice(0);
+    return early;
   };
   addEventListener("error", (event) => {
     if (event.target instanceof HTMLScriptElement) fail("file", event.target.src);

@@ -106,7 +106,7 @@ const heronFrame = (state) => {
   restoreButton.addEventListener("click", () => {
     taskbar.hidden = true;
     form.hidden = false;
-    state.focusControl(heron.focusOnOpening(state.lastFocused), "activation");
+    state.focusControl(heron.focusOnOpening(state.lastFocused), heron.FocusReason.activation);
   });
 
   closeBox.addEventListener("click", () => state.endProgram());

@@ -5,9 +5,12 @@
 "use strict";
 const heronKeys = (state) => {
   const {heron, window: window_, boxes, controls, form, focusControl} = state;
+  const {BoxKey, BoxKind, FocusReason, PagePlace, Neighbour} = heron;
   const nameOf = (target) => target?.dataset?.control ?? "";
   const isButton = (name) => controls.get(name)?.tagName === "BUTTON";
-  const held = [];
+  // What waits for the form, in order: the keys held before the module was
+  // there (boot.js's queue, which this takes over) and those held since.
+  const held = window.heronEarly?.() ?? [];
 
   // Clicks: a button is pressed and keeps the focus.
   for (const [name, control] of controls) {
@@ -28,22 +31,23 @@ const heronKeys = (state) => {
     event.stopPropagation();
     swallowKeyUp = event.key;
   };
+  // A key in a box: the module acts on it (a cancel of the progress box
+  // there), or says what to press or where the focus goes.
   const boxKey = (event) => {
     const {box} = state.modal;
     const onButton = event.target.matches("button, summary");
-    const does = heron.boxKey(boxes.isProgress(box) ? "progress" : "error", event, onButton);
-    if (does === "passOn") return;
+    const does = window_.boxKey(boxes.isProgress(box) ? BoxKind.progress : BoxKind.error, event, onButton);
+    if (does === BoxKey.passOn) return;
     taken(event);
-    const button = box.querySelector(boxes.isProgress(box) ? ".cancel" : ".ok");
-    if (does === "pressFocused") {
+    if (does === BoxKey.pressFocused) {
       event.target.click();
-    } else if (does === "pressDefault" || does === "pressCancel") {
-      button.click();
-    } else if (does === "focusNext" || does === "focusPrevious") {
+    } else if (does === BoxKey.pressDefault || does === BoxKey.pressCancel) {
+      box.querySelector(".ok")?.click();
+    } else if (does === BoxKey.focusNext || does === BoxKey.focusPrevious) {
       const stops = [...box.querySelectorAll("button, summary, textarea")]
           .filter((stop) => stop.tabIndex >= 0 && stop.getClientRects().length > 0);
       const at = stops.indexOf(document.activeElement);
-      const step = does === "focusNext" ? 1 : stops.length - 1;
+      const step = does === BoxKey.focusNext ? 1 : stops.length - 1;
       stops[at < 0 ? 0 : (at + step) % stops.length]?.focus();
     }
   };
@@ -54,18 +58,17 @@ const heronKeys = (state) => {
       return true;
     }
     const {lesson} = state;
-    const place = form.contains(event.target) || event.target === document.body ? "window"
-        : lesson.holds(event.target) ? lesson.placeOf(event.target) : "";
+    const place = form.contains(event.target) || event.target === document.body ? PagePlace.window
+        : lesson.holds(event.target) ? lesson.placeOf(event.target) : PagePlace.elsewhere;
     const action = window_.key(event, nameOf(document.activeElement), place);
     if (action.held) {
       event.preventDefault();
       event.stopPropagation();
-      const {key, code, shiftKey, ctrlKey, altKey, metaKey, repeat} = event;
-      held.push({key, code, shiftKey, ctrlKey, altKey, metaKey, repeat});
+      held.push(window.heronKeySnapshot(event));
       return true;
     }
-    if (action.panel) lesson.enter(action.panel);
-    if (action.focus) focusControl(action.focus, "keyboard");
+    if (action.panel !== Neighbour.stay) lesson.enter(action.panel === Neighbour.enterFirst);
+    if (action.focus) focusControl(action.focus, FocusReason.keyboard);
     if (action.consumed) taken(event);
     return action.consumed;
   };
@@ -125,7 +128,7 @@ const heronKeys = (state) => {
   const activate = () => {
     if (state.modal || !form.isConnected || form.hidden) return;
     if (!controls.has(nameOf(document.activeElement))) {
-      focusControl(heron.focusOnOpening(state.lastFocused), "activation");
+      focusControl(heron.focusOnOpening(state.lastFocused), FocusReason.activation);
     }
   };
   addEventListener("focus", activate);
@@ -140,12 +143,7 @@ const heronKeys = (state) => {
     state.lastFocused = focusedFirst;
     window_.focusChanged(isButton(focusedFirst) ? focusedFirst : "");
   } else {
-    focusControl(heron.focusOnOpening(""), "activation");
+    focusControl(heron.focusOnOpening(""), FocusReason.activation);
   }
-  // What came before the form could take it, in order after what it holds.
-  const hold = (inputs) => {
-    held.push(...inputs);
-    release();
-  };
-  return {release, hold};
+  return {release};
 };

@@ -256,16 +256,25 @@ const heronLesson = (state) => {
   };
   // After a compute, once its result is on the screen (or soon, where the
   // page is not drawn), a long one's rows after it.
-  const due = () => {
-    if (root.dataset.lessonDue) return;
-    root.dataset.lessonDue = "true";
-    const draw = () => {
-      if (!root.dataset.lessonDue) return;
-      delete root.dataset.lessonDue;
-      showLesson(state.window.lesson());
-    };
-    requestAnimationFrame(() => setTimeout(draw, 0));
-    setTimeout(draw, 100);
+  // The lesson view's part of the module: once there, the module hands the
+  // lesson due to the page; where it cannot be had, the panel says so and
+  // the window works on. What the panel asks of the module waits for it.
+  let part = null;
+  let partThere = false;
+  const whenThere = (act) => {
+    if (partThere) act();
+    else part?.then(act, () => {});
+  };
+  state.lessonReady = (loading) => {
+    part = loading.then(() => {
+      partThere = true;
+      state.window.lessonPartReady();
+    });
+    part.catch(() => {
+      emptyNote.textContent = words.lessonPartMissing;
+      emptyNote.hidden = false;
+      lessonFilled.hidden = true;
+    });
   };
   const copyText = async (text, said) => {
     try {
@@ -275,7 +284,7 @@ const heronLesson = (state) => {
       lessonSaid.textContent = "";
     }
   };
-  copyButton.addEventListener("click", () => copyText(state.window.lessonText(), words.lessonCopied));
+  copyButton.addEventListener("click", () => whenThere(() => copyText(state.window.lessonText(), words.lessonCopied)));
   printButton.addEventListener("click", () => print());
   // The worksheet alone on paper, while the browser prints.
   worksheetButton.addEventListener("click", () => {
@@ -283,10 +292,10 @@ const heronLesson = (state) => {
     print();
   });
   addEventListener("afterprint", () => root.classList.remove("worksheet-print"));
-  linkButton.addEventListener("click", () => {
+  linkButton.addEventListener("click", () => whenThere(() => {
     const {text, said} = state.window.linkToCopy(location.href);
     copyText(text, said);
-  });
+  }));
   // Loop by loop: the switch, the next loop, and the pupil's own y checked.
   stepwise.addEventListener("change", () => showLesson(state.window.stepwise(stepwise.checked)));
   nextButton.addEventListener("click", () => {
@@ -312,17 +321,18 @@ const heronLesson = (state) => {
   // key arrives in it, for the module.
   const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href], input, summary")]
       .filter((stop) => stop.getClientRects().length > 0 && !stop.disabled);
+  const {PagePlace} = heron;
   const placeOf = (target) => {
     const all = stops();
     const at = all.indexOf(target);
-    if (at < 0) return "panel";
-    if (all.length === 1) return "panelOnly";
-    return at === 0 ? "panelFirst" : at === all.length - 1 ? "panelLast" : "panel";
+    if (at < 0) return PagePlace.panel;
+    if (all.length === 1) return PagePlace.panelOnly;
+    return at === 0 ? PagePlace.panelFirst : at === all.length - 1 ? PagePlace.panelLast : PagePlace.panel;
   };
-  const enter = (end) => {
+  const enter = (first) => {
     const all = stops();
-    all[end === "first" ? 0 : all.length - 1]?.focus();
+    all[first ? 0 : all.length - 1]?.focus();
   };
   placePanel(state.scale);
-  return {due, placePanel, linkSaid, placeOf, enter, holds: (target) => lessonPanel.contains(target)};
+  return {showLesson, placePanel, linkSaid, placeOf, enter, holds: (target) => lessonPanel.contains(target)};
 };

@@ -1,95 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's worker, which the module's runs go to: made from the module's
-// own text, handed the page's compiled WebAssembly, and sent each run as one
-// message; what it says goes to the module as it comes. The page watches it:
-// one that fails, or falls silent during a run for as long as the module
-// says, is ended and the module told how. A cancel ends it and makes
-// another, ready for the next run. Where the browser gives the page none, or
-// the page has no text to make it of, the module computes the short runs
-// itself.
+// The page's worker, a transport only: it makes a worker from the module's
+// own text, hands it the page's compiled WebAssembly, posts it the module's
+// messages, watches it for as long as the module says, and ends it; what the
+// worker says and what goes wrong with it go to the module as they come,
+// which decides everything else (see gui/web/page_worker.h).
 "use strict";
 const heronWorker = (state) => {
   const {root} = state;
   let worker = null;
-  let none = false;  // no worker can be had
-  let busy = false;  // a run is out
   let watchdog = 0;
-  const listen = () => {
-    clearTimeout(watchdog);
-    if (busy) watchdog = setTimeout(() => fail("silent"), state.design.workerSilence);
-  };
-  const end = () => {
-    clearTimeout(watchdog);
-    worker?.terminate();
-    worker = null;
-    busy = false;
-    delete root.dataset.worker;
-  };
-  // The module hears it, once it is there; what the page held meanwhile
-  // follows.
-  const tell = (how) => {
-    if (!state.window) return;
+  // The module hears of it; what the page held meanwhile follows.
+  const failed = (how) => {
     state.window.workerFailed(how);
     state.release();
   };
-  const fail = (how) => {
-    end();
-    tell(how);
-  };
+  // False where the browser gives the page no worker, or the page has no
+  // text to make it of.
   const make = () => {
-    let made;
+    let made = null;
     try {
-      made = state.workerUrl && new Worker(state.workerUrl);
+      made = state.workerUrl ? new Worker(state.workerUrl) : null;
     } catch {
       made = null;
     }
-    if (!made) {
-      none = true;
-      return;
-    }
+    if (!made) return false;
     worker = made;
+    const {WorkerFailure, WorkerState} = state.heron;
     made.onmessage = ({data}) => {
       if (made !== worker) return;
-      const now = state.window.workerSaid(data);
-      busy = now === "busy";
-      if (now === "failed") end();
-      else if (now === "ready") root.dataset.worker = "ready";
-      listen();
+      if (state.window.workerSaid(data) === WorkerState.ready) root.dataset.worker = "ready";
       state.release();
     };
     made.onerror = (event) => {
       event.preventDefault();
       if (made !== worker) return;
       // A script that could not be loaded says nothing of itself.
-      if (!(event instanceof ErrorEvent) || !event.message) {
-        none = true;
-        fail("none");
-        return;
-      }
-      fail("error");
+      failed(!(event instanceof ErrorEvent) || !event.message ? WorkerFailure.none : WorkerFailure.error);
     };
     made.onmessageerror = () => {
-      if (made === worker) fail("messageerror");
+      if (made === worker) failed(WorkerFailure.messageError);
     };
     state.compiled.then((compiled) => made.postMessage(compiled), () => {});
-  };
-  // The module's run; false where there is no worker for it.
-  const sendRun = (message) => {
-    if (!worker && !none) make();
-    if (!worker) return false;
-    busy = true;
-    worker.postMessage(message);
-    listen();
     return true;
   };
-  const cancelRun = () => {
-    end();
-    make();
+  const unwatch = () => clearTimeout(watchdog);
+  const end = () => {
+    unwatch();
+    worker?.terminate();
+    worker = null;
+    delete root.dataset.worker;
   };
-  // With the first frame, so that the window shows first, while the module
-  // is still being made here; a run before then makes it at once.
-  requestAnimationFrame(() => setTimeout(() => {
-    if (!worker && !none) make();
-  }, 0));
-  return {sendRun, cancelRun};
+  const watch = (milliseconds) => {
+    unwatch();
+    watchdog = setTimeout(() => failed(state.heron.WorkerFailure.silent), milliseconds);
+  };
+  return {make, post: (message) => worker?.postMessage(message), end, watch, unwatch};
 };

@@ -8,6 +8,12 @@
 
 // Where the module cannot start, the page's markup says why (see boot.js).
 const loadFailed = (cause, detail) => window.heronLoadFailed?.(cause, detail);
+// What the window's part of the WebAssembly imports for each function it
+// left to the lesson's part: never called, for the lesson's part takes their
+// places in the table before the page calls on the lesson view.
+const heronPlaceholders = new Proxy({}, {get: (_, name) => () => {
+  throw new Error(`heron-lesson.wasm: ${String(name)}`);
+}});
 document.documentElement.dataset.starting = "true";
 (async () => {
   // The module and its WebAssembly: inlined in the single file, or loaded
@@ -39,12 +45,16 @@ document.documentElement.dataset.starting = "true";
   const worker = heronWorker(state);
 
   let heron;
+  let primary = null;  // the window's part, whose exports the lesson's part takes
   try {
     const compiled = await state.compiled;
     let failStart;
     const startFails = new Promise((_, reject) => { failStart = reject; });
     const instantiateWasm = (imports, receive) => {
-      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), failStart);
+      WebAssembly.instantiate(compiled, {...imports, placeholder: heronPlaceholders}).then((instance) => {
+        primary = instance;
+        receive(instance, compiled);
+      }, failStart);
       return {};
     };
     heron = await Promise.race([window.createHeron({instantiateWasm}), startFails]);
@@ -116,7 +126,19 @@ document.documentElement.dataset.starting = "true";
     openProgress: (text, value) => boxes.openProgress(text, value),
     updateProgress: (text, value) => boxes.updateProgress(text, value),
     closeProgress: () => boxes.closeProgress(),
-    lessonDue: () => lesson.due(),
+    // The module's turn once the page has drawn what this turn showed: a
+    // lesson is due (the mark says so until it is drawn).
+    afterPaint: () => {
+      root.dataset.lessonDue = "true";
+      window.heronAfterPaint(() => {
+        window_.painted();
+        state.release();
+      });
+    },
+    showLesson: (value) => {
+      delete root.dataset.lessonDue;
+      lesson.showLesson(value);
+    },
     showDefaultButton: (name) => {
       for (const [each, control] of controls) {
         if (control.tagName === "BUTTON") control.classList.toggle("default", each === name);
@@ -128,8 +150,11 @@ document.documentElement.dataset.starting = "true";
       window_.runPosted();
       state.release();
     }, 0),
-    sendRun: (message) => worker.sendRun(message),
-    cancelRun: () => worker.cancelRun(),
+    makeWorker: () => worker.make(),
+    postToWorker: (message) => worker.post(message),
+    endWorker: () => worker.end(),
+    watchWorker: (milliseconds) => worker.watch(milliseconds),
+    unwatchWorker: () => worker.unwatch(),
   };
 
   let formatKnown = false;
@@ -157,13 +182,21 @@ document.documentElement.dataset.starting = "true";
     if (formatKnown) return;
     formatKnown = true;
     window_.readNumberFormat();
-    keys.hold(window.heronEarly?.() ?? []);
+    keys.release();
     presetFromLink();
     root.dataset.ready = "true";
     root.dataset.readyAt = String(performance.now());
+    // The lesson view's part, off the first compute's way: once there, it
+    // fills in the module's functions that the window's part left out.
+    setTimeout(() => {
+      state.lessonReady(window.heronLessonCompiled().then((module) =>
+        WebAssembly.instantiate(module, {primary: primary.exports})));
+    }, 0);
   };
   if (performance.getEntriesByType?.("paint").length > 0) setTimeout(knowFormat, 0);
-  else requestAnimationFrame(() => setTimeout(knowFormat, 0));
+  else window.heronAfterPaint(knowFormat);
+  // The first worker once the window shows.
+  window.heronAfterPaint(() => window_.painted());
 
   // Once the page has been here, it opens without a network too.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {

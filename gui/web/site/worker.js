@@ -8,7 +8,11 @@
 let receive;
 const heronReady = new Promise((resolve) => { receive = resolve; }).then((compiled) => createHeron({
   instantiateWasm: (imports, done) => {
-    WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled));
+    // The lesson's part of the WebAssembly is never needed here.
+    const placeholder = new Proxy({}, {get: (_, name) => () => {
+      throw new Error(`heron-lesson.wasm: ${String(name)}`);
+    }});
+    WebAssembly.instantiate(compiled, {...imports, placeholder}).then((instance) => done(instance, compiled));
     return {};
   },
 }));

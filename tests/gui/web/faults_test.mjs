@@ -69,8 +69,7 @@ step("faults", async () => {
   // listening rather than closing itself: WebKitGTK's web process has been
   // seen to crash, under load, ending a worker that closed itself.)
   own = await variant({"worker.js": (text) => text.replace(
-      "postMessage(heron.computeInWorker(data));",
-      "postMessage(heron.computeInWorker(data));\n  onmessage = () => {};")});
+      /postMessage\(\w+\.computeInWorker\(\w+\)\)/, "$&;onmessage = () => {}")});
   page = await open(site(own));
   await fill(page, "-2", "0");
   await key(page, "Enter");
@@ -154,6 +153,28 @@ const failsToLoad = async (url, cause, what, {before} = {}) => {
   }
   await page.close();
 };
+
+// The lesson view's part of the module missing: the window computes as
+// ever, its first result waiting for nothing, and the panel says that the
+// Rechenweg cannot be had.
+step("no lesson part", async () => {
+  const own = await variant({"heron-lesson.wasm": null});
+  const page = await open(site(own), {missing: true});
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "a compute without the lesson's part");
+  await until(page, () => document.getElementById("lesson-empty").textContent.includes("Rechenweg lässt sich gerade nicht laden"),
+              "the panel's word on the missing part");
+  await fill(page, "abc", "2");
+  await key(page, "Enter");
+  await until(page, () => document.querySelector("[role=alertdialog]"), "the box of a refused text without the part");
+  await closeBox(page);
+  await fill(page, "9", "0");
+  await key(page, "Enter");
+  await shows(page, "3", "3", "the window after the box, without the part");
+  await page.close();
+  await stop(own);
+});
 
 step("load faults", async () => {
   const wasm = "heron-module.wasm";

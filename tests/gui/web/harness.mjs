@@ -26,7 +26,8 @@ export const filesOf = (dir) =>
   JSON.parse(readFileSync(join(dir, "heron.html"), "utf8").match(/id="heron-files">([^<]*)</)[1]);
 const built = siteDir && filesOf(siteDir);
 export const fileOf = (name) =>
-  ({"heron-module.wasm": built.wasm, "heron-module.js": built.module, "page.js": built.page})[name] ?? name;
+  ({"heron-module.wasm": built.wasm, "heron-lesson.wasm": built.lesson, "heron-module.js": built.module,
+    "page.js": built.page})[name] ?? name;
 if (!nativeCases || !["chromium", "firefox", "webkit"].includes(browserName)) {
   console.log(`usage: node ${basename(process.argv[1])} chromium|firefox|webkit SITE_DIR SINGLE_FILE ` +
               "SCREENSHOT_DIR NATIVE_CASES");

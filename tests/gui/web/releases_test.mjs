@@ -26,10 +26,11 @@ const nextRelease = () => {
   const module = join(dir, "heron-module.js");
   writeFileSync(module, `${readFileSync(join(build, "bin/heron-module.js"), "utf8")}\n// release B\n`);
   const name = Buffer.from("release-B");
-  writeFileSync(join(dir, "heron-module.wasm"), Buffer.concat([readFileSync(join(build, "bin/heron-module.wasm")),
+  writeFileSync(join(dir, "heron-module.wasm"), Buffer.concat([readFileSync(join(build, "heron-module-window.wasm")),
                                                                 Buffer.from([0, name.length + 1, name.length]), name]));
   const made = spawnSync("/usr/bin/python3", [
-    join(source, "gui/web/assemble.py"), "--module", module, "--pages", join(source, "gui/web/site"),
+    join(source, "gui/web/assemble.py"), "--module", module, "--wasm", join(dir, "heron-module.wasm"),
+    "--lesson", join(build, "heron-lesson.wasm"), "--pages", join(source, "gui/web/site"),
     "--markup", join(build, "page-markup.html"), "--style", join(build, "page-markup.css"),
     "--icon", join(source, "packaging/heron.svg"), "--font", cached("HERON_WEB_FONT"),
     "--version", cached("CMAKE_PROJECT_VERSION"), "--out", dir], {encoding: "utf8"});
@@ -65,7 +66,7 @@ const replace = (dir, from) => {
 
 // Which release's module and page script the page runs.
 const runs = (page) => page.evaluate(() => [window.createHeron?.heronRelease, self.heronPageRelease]);
-const idOf = (dir) => readFileSync(join(dir, filesOf(dir).module), "utf8").match(/heronRelease = "([0-9a-f]+)"/)[1];
+const idOf = (dir) => readFileSync(join(dir, filesOf(dir).module), "utf8").match(/heronRelease\s*=\s*"([0-9a-f]+)"/)[1];
 
 const longRunCancelled = async (page, what) => {
   await fill(page, "-2", "0");  // wanders for some hundred million loops
