@@ -108,10 +108,15 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
     } else if (row.kind == design::Kind::kEdit) {
       // The text keyboard: no number pad has the minus sign and the "E" that
       // both fields take; Enter reads "go", for it computes.
+      // The first control alone is in the document's Tab order, so that Tab
+      // into the page comes to it; within the window the form moves the
+      // focus.
+      const bool first = row.control == design::kTabOrder.front();
       out << "<input " << id << " type=\"text\" class=\"edit\" aria-label=\""
           << Escaped(row.accessible_name)
           << "\" autocomplete=\"off\" spellcheck=\"false\" inputmode=\"text\" enterkeyhint=\"go\" "
-             "autocapitalize=\"off\" tabindex=\"-1\">\n";
+             "autocapitalize=\"off\" tabindex=\""
+          << (first ? "0" : "-1") << "\">\n";
     } else {
       // A caption's mnemonic: the letter after "&", shown underlined.
       const std::string_view text = row.caption;

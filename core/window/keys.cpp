@@ -109,14 +109,12 @@ Neighbour TabToNeighbour(const Keystroke& stroke, std::optional<design::Control>
   if (effect == KeyEffect::kFocusNext && *focused == design::kTabOrder.back())
     return Neighbour::kEnterFirst;
   if (effect == KeyEffect::kFocusPrevious && *focused == design::kTabOrder.front())
-    return Neighbour::kEnterLast;
+    return Neighbour::kLeave;
   return Neighbour::kStay;
 }
 
-std::optional<design::Control> TabFromNeighbour(const Keystroke& stroke, bool at_first,
-                                                bool at_last) {
+std::optional<design::Control> TabFromNeighbour(const Keystroke& stroke, bool at_first) {
   const KeyEffect effect = EffectOf(stroke, KeyPlace::kWindow, false);
-  if (effect == KeyEffect::kFocusNext && at_last) return design::kTabOrder.front();
   if (effect == KeyEffect::kFocusPrevious && at_first) return design::kTabOrder.back();
   return std::nullopt;
 }

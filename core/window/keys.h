@@ -114,15 +114,16 @@ design::Button EnterTarget(std::optional<design::Button> focused);
 // from no control, the first or the last.
 design::Control NextInTabOrder(std::optional<design::Control> from, bool backwards);
 
-// A window with a neighbour on its page, the page's lesson view, shares the
-// keyboard with it: Tab from the last control in tab order goes on into the
-// neighbour, Shift+Tab from the first into the neighbour's end; from the
-// neighbour's last stop Tab comes back to the first control, and from its
-// first Shift+Tab to the last. Every other key keeps its rule.
-enum class Neighbour { kStay, kEnterFirst, kEnterLast };
+// A window on a page shares the keyboard with what follows it there, the
+// lesson view, and with the page's document: Tab from the last control in
+// tab order goes on into the neighbour, Shift+Tab from the first leaves the
+// window backwards as the document's order goes (out of the page, since the
+// window comes first); from the neighbour's first stop Shift+Tab comes back
+// to the last control, and from its last stop Tab goes on as the document's
+// order goes. Every other key keeps its rule.
+enum class Neighbour { kStay, kEnterFirst, kLeave };
 Neighbour TabToNeighbour(const Keystroke& stroke, std::optional<design::Control> focused);
-std::optional<design::Control> TabFromNeighbour(const Keystroke& stroke, bool at_first,
-                                                bool at_last);
+std::optional<design::Control> TabFromNeighbour(const Keystroke& stroke, bool at_first);
 
 // How a control came by the focus.
 enum class FocusReason { kKeyboard, kActivation, kMouse, kOther };

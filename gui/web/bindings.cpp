@@ -97,13 +97,11 @@ EMSCRIPTEN_BINDINGS(heron) {
       .value("window", PagePlace::kWindow)
       .value("panel", PagePlace::kPanel)
       .value("panelFirst", PagePlace::kPanelFirst)
-      .value("panelLast", PagePlace::kPanelLast)
-      .value("panelOnly", PagePlace::kPanelOnly)
       .value("elsewhere", PagePlace::kElsewhere);
   emscripten::enum_<Neighbour>("Neighbour")
       .value("stay", Neighbour::kStay)
       .value("enterFirst", Neighbour::kEnterFirst)
-      .value("enterLast", Neighbour::kEnterLast);
+      .value("leave", Neighbour::kLeave);
   emscripten::enum_<BoxKind>("BoxKind")
       .value("error", BoxKind::kError)
       .value("progress", BoxKind::kProgress);

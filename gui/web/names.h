@@ -8,8 +8,8 @@
 namespace heron {
 
 // Where a key arrives on the page: in the window, in the lesson view (at
-// its first, last or only stop, or between), or elsewhere.
-enum class PagePlace { kWindow, kPanel, kPanelFirst, kPanelLast, kPanelOnly, kElsewhere };
+// its first stop, or after it), or elsewhere.
+enum class PagePlace { kWindow, kPanel, kPanelFirst, kElsewhere };
 
 // The page's boxes.
 enum class BoxKind { kError, kProgress };

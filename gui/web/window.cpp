@@ -51,12 +51,12 @@ val Window::key(const val& event, const std::string& focused, PagePlace place) {
       if (neighbour == Neighbour::kStay) {
         action = form_.keyPressed(stroke, ControlNamed(focused));
       } else {
-        action.consumed = true;
+        // Into the lesson view, or out of the page, where the browser takes
+        // the focus on.
+        action.consumed = neighbour == Neighbour::kEnterFirst;
       }
     } else if (!held && place != PagePlace::kElsewhere) {
-      const bool only = place == PagePlace::kPanelOnly;
-      action.focus = TabFromNeighbour(stroke, only || place == PagePlace::kPanelFirst,
-                                      only || place == PagePlace::kPanelLast);
+      action.focus = TabFromNeighbour(stroke, place == PagePlace::kPanelFirst);
       action.consumed = action.focus.has_value();
     }
     answer.set("held", held);

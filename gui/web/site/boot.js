@@ -140,8 +140,10 @@
   }, true);
   // The first field, focused as soon as it is parsed, with what was typed
   // before it was there.
+  // In another site's frame the page takes the focus only when the user
+  // gives it (Tab into the frame, a click), not as it loads.
   window.heronFirstField = (field) => {
-    field.focus();
+    if (window.top === window) field.focus();
     fieldThere = true;
     while (early.length > 0 && document.activeElement === field && typeInto(field, early[0])) early.shift();
     afterPaint(load);

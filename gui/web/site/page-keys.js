@@ -67,7 +67,7 @@ const heronKeys = (state) => {
       held.push(window.heronKeySnapshot(event));
       return true;
     }
-    if (action.panel !== Neighbour.stay) lesson.enter(action.panel === Neighbour.enterFirst);
+    if (action.panel === Neighbour.enterFirst) lesson.enter();
     if (action.focus) focusControl(action.focus, FocusReason.keyboard);
     if (action.consumed) taken(event);
     return action.consumed;
@@ -131,7 +131,9 @@ const heronKeys = (state) => {
       focusControl(heron.focusOnOpening(state.lastFocused), FocusReason.activation);
     }
   };
-  addEventListener("focus", activate);
+  // Tab into the page focuses the document's first stop, Edit1, just after
+  // the window's focus event: the activation waits for it.
+  addEventListener("focus", () => setTimeout(activate, 0));
   form.addEventListener("pointerdown", (event) => {
     if (!event.target.closest(".extent")) setTimeout(activate, 0);
   });
@@ -142,7 +144,7 @@ const heronKeys = (state) => {
   if (controls.has(focusedFirst)) {
     state.lastFocused = focusedFirst;
     window_.focusChanged(isButton(focusedFirst) ? focusedFirst : "");
-  } else {
+  } else if (window.top === window) {
     focusControl(heron.focusOnOpening(""), FocusReason.activation);
   }
   return {release};

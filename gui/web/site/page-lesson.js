@@ -317,22 +317,13 @@ const heronLesson = (state) => {
   }
   // What is wrong with a link that set up an example.
   const linkSaid = (problem) => { linkNote.textContent = problem; };
-  // The panel's stops in the keyboard's round after the window's; where a
-  // key arrives in it, for the module.
+  // The panel's stops in the keyboard's round after the window's, before
+  // the page's foot; where a key arrives in it, for the module.
   const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href], input, summary")]
       .filter((stop) => stop.getClientRects().length > 0 && !stop.disabled);
   const {PagePlace} = heron;
-  const placeOf = (target) => {
-    const all = stops();
-    const at = all.indexOf(target);
-    if (at < 0) return PagePlace.panel;
-    if (all.length === 1) return PagePlace.panelOnly;
-    return at === 0 ? PagePlace.panelFirst : at === all.length - 1 ? PagePlace.panelLast : PagePlace.panel;
-  };
-  const enter = (first) => {
-    const all = stops();
-    all[first ? 0 : all.length - 1]?.focus();
-  };
+  const placeOf = (target) => (stops().indexOf(target) === 0 ? PagePlace.panelFirst : PagePlace.panel);
+  const enter = () => stops()[0]?.focus();
   placePanel(state.scale);
   return {showLesson, placePanel, linkSaid, placeOf, enter, holds: (target) => lessonPanel.contains(target)};
 };

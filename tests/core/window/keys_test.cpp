@@ -160,21 +160,23 @@ TEST(TabOrder, RunsThroughTheFieldsThenClearComputeEndAndWraps) {
   EXPECT_EQ(NextInTabOrder(std::nullopt, true), Control::BitBtn3);
 }
 
-// On the page, Tab leaves the window at its ends for the lesson view and
-// comes back from the view's ends; within either, nothing changes.
+// On the page, Tab leaves the window at its last control for the lesson
+// view, Shift+Tab at its first out of the page; from the view's first stop
+// Shift+Tab comes back, from its last Tab goes on in the document; within
+// either, nothing changes: no key traps the focus.
 TEST(TabOrder, SharesTheKeyboardWithANeighbour) {
   const Keystroke back = With(kTab, true, false, false);
   EXPECT_EQ(TabToNeighbour(kTab, Control::BitBtn3), Neighbour::kEnterFirst);
-  EXPECT_EQ(TabToNeighbour(back, Control::Edit1), Neighbour::kEnterLast);
+  EXPECT_EQ(TabToNeighbour(back, Control::Edit1), Neighbour::kLeave);
   EXPECT_EQ(TabToNeighbour(kTab, Control::Edit1), Neighbour::kStay);
   EXPECT_EQ(TabToNeighbour(back, Control::BitBtn3), Neighbour::kStay);
   EXPECT_EQ(TabToNeighbour(With(kTab, false, true, false), Control::BitBtn3), Neighbour::kStay);
   EXPECT_EQ(TabToNeighbour(kEnter, Control::BitBtn3), Neighbour::kStay);
-  EXPECT_EQ(TabFromNeighbour(kTab, false, true), Control::Edit1);
-  EXPECT_EQ(TabFromNeighbour(back, true, false), Control::BitBtn3);
-  EXPECT_EQ(TabFromNeighbour(kTab, true, false), std::nullopt);
-  EXPECT_EQ(TabFromNeighbour(back, false, true), std::nullopt);
-  EXPECT_EQ(TabFromNeighbour(With(kTab, false, false, true), true, true), std::nullopt);
+  EXPECT_EQ(TabFromNeighbour(kTab, false), std::nullopt);  // on to the page's foot
+  EXPECT_EQ(TabFromNeighbour(back, true), Control::BitBtn3);
+  EXPECT_EQ(TabFromNeighbour(kTab, true), std::nullopt);
+  EXPECT_EQ(TabFromNeighbour(back, false), std::nullopt);
+  EXPECT_EQ(TabFromNeighbour(With(kTab, true, false, true), true), std::nullopt);
 }
 
 TEST(Focus, TheFirstActivationFocusesEdit1AndALaterOneTheLastControl) {

@@ -10,7 +10,7 @@ import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
 import {pathToFileURL} from "node:url";
 import {browserName, singleFile, check, equal, can, open, key, settle, until, step, site, server,
-        shot, boxText, closeBox, lessonRows, lessonDrawn, computed, run} from "./harness.mjs";
+        shot, boxText, closeBox, lessonRows, lessonDrawn, computed, fill, run} from "./harness.mjs";
 
 // What of the table is off screen across: each column's header and each
 // value of the last row, as the page lays them out (in a table, or stacked
@@ -112,32 +112,59 @@ step("the last row clickable", async () => {
   await page.close();
 });
 
-// Tab runs from the window's last control into the panel and from the
-// panel's last stop back to Edit1; Shift+Tab the other way.
+// The page's order is the document's: Tab runs from the window's last
+// control into the panel, on to the foot's links and out of the page;
+// Shift+Tab from Edit1 leaves the page backwards. No stop traps the focus.
 step("the panel in the keyboard's round", async () => {
   const page = await open(site(server));
   await computed(page, "2", "10");
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    if (!e || e === document.body || e === document.documentElement) return "";
+    return e.id || (e.dataset.row !== undefined ? `row ${e.dataset.row}` : e.textContent.trim() || e.tagName);
+  });
+  // Whether the page left a key to the browser: the browser then takes the
+  // focus out of the page, or, with no bar of its own to take it to (as
+  // headless), round to the document's other end.
+  await page.evaluate(() => addEventListener("keydown", (event) => { window.leftToBrowser = !event.defaultPrevented; }));
+  const leftToBrowser = (name, ...held) => page.evaluate(() => { window.leftToBrowser = false; })
+      .then(() => key(page, name, ...held)).then(() => page.evaluate(() => window.leftToBrowser));
   await page.focus("#Edit1");
   const stops = [];
   for (let i = 0; i < 20; ++i) {
     await key(page, "Tab");
-    const at = await page.evaluate(() => {
-      const e = document.activeElement;
-      return e.id || (e.dataset.row !== undefined ? `row ${e.dataset.row}` : e.tagName);
-    });
+    const at = await focused();
     stops.push(at);
-    if (at === "Edit1") break;
+    if (at === "Datenschutz" || at === "Edit1" || at === "") break;
   }
   equal(stops, ["Edit2", "Edit3", "Edit4", "BitBtn1", "BitBtn2", "BitBtn3", "lesson-stepwise", "lesson-start-value",
-                "lesson-start-use", "row 4", "SUMMARY", "lesson-copy", "lesson-csv", "lesson-print",
-                "lesson-worksheet-print", "lesson-link", "Edit1"], "Tab's round from Edit1");
-  await key(page, "Tab", "Shift");
-  equal(await page.evaluate(() => document.activeElement.id), "lesson-link", "Shift+Tab from Edit1");
+                "lesson-start-use", "row 4", "Alle Intervalle", "lesson-copy", "lesson-csv", "lesson-print",
+                "lesson-worksheet-print", "lesson-link", "Erklärung zur Barrierefreiheit", "Datenschutz"],
+        "Tab's round from Edit1 to the page's foot");
+  check(await leftToBrowser("Tab"), "Tab from the foot's last link leaves the page");
+  const outOfPage = await focused();
+  check(["", "Edit1"].includes(outOfPage), `Tab from the foot's last link: out of the page, not to ${outOfPage}`);
+  await page.focus("#Edit1");
+  check(await leftToBrowser("Tab", "Shift"), "Shift+Tab from Edit1 leaves the page");
+  check(["", "Datenschutz"].includes(await focused()), "Shift+Tab from Edit1: out of the page");
+  await page.focus("#lesson-link");
   await key(page, "Tab");
-  equal(await page.evaluate(() => document.activeElement.id), "Edit1", "Tab from the panel's last stop");
+  equal(await focused(), "Erklärung zur Barrierefreiheit", "Tab from the panel's last stop to the foot");
+  await key(page, "Tab", "Shift");
+  equal(await focused(), "lesson-link", "Shift+Tab from the foot back into the panel");
   await page.focus("#lesson-stepwise");
   await key(page, "Tab", "Shift");
-  equal(await page.evaluate(() => document.activeElement.id), "BitBtn3", "Shift+Tab from the panel's first stop");
+  equal(await focused(), "BitBtn3", "Shift+Tab from the panel's first stop");
+  // The boxes keep the focus while they show.
+  await fill(page, "-1", "2");
+  await page.focus("#Edit1");
+  await key(page, "Enter");
+  await until(page, () => document.querySelector("[role=alertdialog]") !== null, "the error box");
+  for (const [name, ...held] of [["Tab"], ["Tab", "Shift"], ["Tab"]]) {
+    await key(page, name, ...held);
+    check(await page.evaluate(() => document.querySelector("[role=alertdialog]").contains(document.activeElement)),
+          `${held.length ? "Shift+" : ""}Tab stays in the error box`);
+  }
   await page.close();
 });
 

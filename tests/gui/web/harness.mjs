@@ -45,9 +45,9 @@ export const table = (name) => readFileSync(join(here, "..", name), "utf8").spli
 export const layout = table("window_layout.tsv").map(([name, left, top, width, height, font, caption]) =>
   ({name, left: Number(left), top: Number(top), width: width === "" ? null : Number(width),
     height: height === "" ? null : Number(height), font: font === "" ? null : Number(font), caption}));
-// On the page, the keyboard's round goes on past the window's ends into the
-// lesson view, "rechenweg".
-const pageFocus = {"Tab from Ende back to Edit1": "rechenweg", "Shift+Tab from Edit1 to Ende": "rechenweg"};
+// On the page, Tab from the window's last control goes on into the lesson
+// view, "rechenweg", and Shift+Tab from its first out of the page ("").
+const pageFocus = {"Tab from Ende back to Edit1": "rechenweg", "Shift+Tab from Edit1 to Ende": ""};
 export const scenarios = table("window_keys.tsv").map((row) => {
   const keys = row[6].split("+");
   return {what: row[0], before: {fields: row.slice(1, 5), focus: row[5]},
@@ -257,8 +257,10 @@ export const lessonRows = (page) => page.$$eval("#lesson-table tbody tr[data-row
                                                 (rows) => rows.map((row) => [...row.cells].map((cell) => cell.firstChild?.textContent ?? "")));
 export const lessonFractions = (page) => page.$$eval("#lesson-table tbody tr[data-row]",
   (rows) => rows.map((row) => [...row.querySelectorAll(".fraction")].map((span) => span.textContent)));
+// The lesson part comes after the window's: on a busy machine its compile may
+// take a while, which is no fault of the page.
 export const lessonDrawn = (page) => until(page, () => !document.documentElement.dataset.lessonDue,
-                                           "the lesson view drawn");
+                                           "the lesson view drawn", 20000);
 
 // Computes by Enter in Edit1, and gives the text of the box the compute
 // opened (then closed), or "".

@@ -68,7 +68,8 @@ const framed = async (outer, url) => {
     frame.title = "Wurzel nach Heron";
     frame.style = "width: 1500px; height: 900px; border: 0";
     frame.src = src;
-    document.body.replaceChildren(frame);
+    const field = (id) => Object.assign(document.createElement("input"), {id, "aria-label": id});
+    document.body.replaceChildren(field("before"), frame, field("after"));
   }, url);
   await settle(300);
   const frame = page.frames().find((f) => f !== page.mainFrame());
@@ -79,6 +80,33 @@ const framed = async (outer, url) => {
 step("the page in a frame of another origin", async () => {
   const outer = await serve();
   const {page, frame} = await framed(outer, site(server));
+  // The framed page waits for the user to give it the focus: what is typed
+  // on the course page stays there.
+  await page.focus("#before");
+  await settle(300);
+  await page.keyboard.type("9");
+  equal([await page.$eval("#before", (e) => e.value), await frame.$eval("#Edit1", (e) => e.value),
+         await frame.evaluate(() => document.hasFocus())], ["9", "", false], "the framed page takes no focus on load");
+  // Tab into the frame comes to Edit1; Shift+Tab from it goes back out, and
+  // Tab from the frame's last stop on to the course page.
+  await page.keyboard.press("Tab");
+  await settle(100);
+  equal(await frame.evaluate(() => document.activeElement.id), "Edit1", "Tab into the frame");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  await settle(100);
+  equal(await page.evaluate(() => document.activeElement.id), "before", "Shift+Tab out of the frame");
+  await page.keyboard.press("Tab");
+  const round = [];
+  for (let i = 0; i < 25 && round.at(-1) !== "after"; ++i) {
+    await page.keyboard.press("Tab");
+    await settle(30);
+    round.push(await page.evaluate(() => document.activeElement.id) === "after" ? "after"
+               : await frame.evaluate(() => document.activeElement.textContent.trim() || document.activeElement.id));
+  }
+  equal(round.slice(-3), ["Erklärung zur Barrierefreiheit", "Datenschutz", "after"],
+        "Tab through the frame and on to the course page");
   await frame.focus("#Edit1");
   for (const [id, text] of [["Edit1", "2"], ["Edit2", "10"]]) {
     await frame.focus(`#${id}`);

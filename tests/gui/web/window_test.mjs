@@ -102,7 +102,7 @@ const keyNames = {Enter: "Enter", Escape: "Escape", Space: " ", Tab: "Tab", Shif
                   Alt: "Alt"};
 
 step("keys", async () => {
-  const page = await open(site(server));
+  let page = await open(site(server));
   const state = () => page.evaluate(() => ({
     fields: ["Edit1", "Edit2", "Edit3", "Edit4"].map((id) => document.getElementById(id).value),
     focus: document.activeElement?.closest("#rechenweg") ? "rechenweg" : document.activeElement?.id ?? ""}));
@@ -121,6 +121,12 @@ step("keys", async () => {
       seen = await state();
     }
     equal(seen, after, what);
+  }
+  // A key that left the page may leave the focus in the browser's own bar,
+  // where a driver cannot take it back from: the rest on a new page.
+  if (!(await page.evaluate(() => document.hasFocus()))) {
+    await page.close();
+    page = await open(site(server));
   }
   // Tabbing into a field selects its text; a click places the caret.
   await focusOn(page, "Edit1");
