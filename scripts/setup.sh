@@ -46,9 +46,10 @@ windows_packages=(cmake make file mingw-w64 g++-mingw-w64-x86-64-posix binutils-
   wine wine64 fonts-wine googletest)
 
 # The page in WebAssembly: Debian's python subsets the font, which the
-# DejaVu packages bring.
-page_packages=(cmake make emscripten googletest python3-fonttools python3-brotli fonts-dejavu-core
-  fonts-dejavu-extra)
+# DejaVu packages bring; binaryen splits the module; Debian's terser and
+# clean-css, under its node, minify the scripts and styles.
+page_packages=(cmake make emscripten binaryen googletest python3-fonttools python3-brotli fonts-dejavu-core
+  fonts-dejavu-extra nodejs node-terser node-clean-css)
 # The page and the browsers that test it (WebKitGTK through its WebDriver,
 # in an X server of its own); googletest brings the sources its suites are
 # built from, g++ the native case runner they are compared with.
