@@ -56,6 +56,24 @@ page_packages=(cmake make emscripten binaryen googletest python3-fonttools pytho
 web_packages=("${page_packages[@]}" g++ ca-certificates chromium firefox-esr webkit2gtk-driver xvfb xauth
   poppler-utils)
 
+# Debian's web servers, nginx and Apache, to test the school's guide
+# against: unpacked under build/servers rather than installed, so that no
+# service starts on this machine; the libraries they run with are
+# installed.
+server_libraries=(curl libapr1 libaprutil1 libaprutil1-dbd-sqlite3 libaprutil1-ldap libbrotli1 libcurl4
+  libjansson4 libldap-2.5-0 liblua5.3-0 libnghttp2-14 libpcre2-8-0 libssl3 libxml2 media-types)
+unpack_servers() {  # DIR
+  ensure_packages "${server_libraries[@]}" || return 1
+  [[ -x $1/usr/sbin/nginx && -x $1/usr/sbin/apache2 ]] && return 0
+  local debs
+  debs=$(mktemp -d)
+  chmod 777 "$debs"  # apt's own user fetches into it
+  (cd "$debs" && apt-get download -q nginx nginx-common apache2 apache2-bin >/dev/null) || return 1
+  mkdir -p "$1"
+  for deb in "$debs"/*.deb; do dpkg-deb -x "$deb" "$1"; done
+  rm -rf "$debs"
+}
+
 # node and npm: Debian's, unless this machine has its own already.
 ensure_node() {
   command -v node >/dev/null || ensure_packages nodejs

@@ -62,6 +62,11 @@ inline constexpr std::string_view kStartAgain = "Neu starten";
 inline constexpr std::string_view kNoOfflineUse =
     "Ohne Netz lässt sich die Seite hier nicht öffnen: der Browser konnte sie nicht dafür "
     "speichern. Mit Netz geht alles wie gewohnt.";
+// Over plain http from another host than this computer, browsers keep no
+// page for use without a network.
+inline constexpr std::string_view kNoOfflineOverHttp =
+    "Ohne Netz lässt sich die Seite hier nicht öffnen und nicht als App installieren: das geht "
+    "nur, wenn sie über https kommt oder von localhost. Mit Netz geht alles wie gewohnt.";
 
 // The page's notes while its module arrives, and if it cannot start: what
 // failed, then what to do.

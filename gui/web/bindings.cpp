@@ -35,6 +35,7 @@ val Design() {
   words.set("maximise", std::string(texts::kMaximise));
   words.set("restore", std::string(texts::kRestore));
   words.set("noOffline", std::string(texts::kNoOfflineUse));
+  words.set("noOfflineOverHttp", std::string(texts::kNoOfflineOverHttp));
   words.set("lessonCopied", std::string(texts::kLessonCopied));
   words.set("lessonPartMissing", std::string(texts::kLessonPartMissing));
   window.set("texts", words);

@@ -198,24 +198,26 @@ document.documentElement.dataset.starting = "true";
   // The first worker once the window shows.
   window.heronAfterPaint(() => window_.painted());
 
-  // Once the page has been here, it opens without a network too.
+  // Once the page has been here, it opens without a network too. Where it
+  // cannot keep the release (a server that does not give its files, no
+  // room for them, plain http from another host, where the browser gives it
+  // no service worker), the page works on and says so, once. In another
+  // site's frame (a learning platform's), offline use is that site's
+  // matter, and the page says nothing of it.
+  let said = false;
+  const sayNoOffline = (text) => {
+    if (said || navigator.serviceWorker?.controller || window.top !== window) return;
+    said = true;
+    document.querySelector("main").append(element("p", {id: "no-offline", role: "status", text}));
+  };
   if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    // Where it cannot keep the release (a server that does not give its
-    // files, no room for them), the page works on and says so, once.
-    let said = false;
-    // In another site's frame (a learning platform's), offline use is that
-    // site's matter, and the page says nothing of it.
-    const sayNoOffline = () => {
-      if (said || navigator.serviceWorker.controller || window.top !== window) return;
-      said = true;
-      document.querySelector("main").append(element("p", {id: "no-offline", role: "status",
-                                                         text: words.noOffline}));
-    };
     navigator.serviceWorker.register("service-worker.js", {updateViaCache: "none"}).then((registration) => {
       const installing = registration.installing;
       installing?.addEventListener("statechange", () => {
-        if (installing.state === "redundant") sayNoOffline();
+        if (installing.state === "redundant") sayNoOffline(words.noOffline);
       });
-    }, sayNoOffline);
+    }, () => sayNoOffline(words.noOffline));
+  } else if (location.protocol === "http:" && !window.isSecureContext) {
+    sayNoOffline(words.noOfflineOverHttp);
   }
 })().catch((error) => loadFailed("module", String(error?.message ?? error)));

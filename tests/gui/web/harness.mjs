@@ -12,7 +12,7 @@
 // HERON_STEPS=layout,keys runs only those steps of a file.
 import {createServer} from "node:http";
 import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from "node:fs";
-import {tmpdir} from "node:os";
+import {networkInterfaces, tmpdir} from "node:os";
 import {basename, dirname, extname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import puppeteer from "puppeteer-core";
@@ -80,7 +80,8 @@ const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css
 // every request) or lose a file ("404 NAME"); its `slow`, a file's name
 // and a time (Date.now()'s), makes it answer for the file no sooner. Its
 // `types` give other files' types, by their extension.
-export const serve = (dir = siteDir, {lastModified = false, types: own = {}} = {}) => new Promise((done) => {
+export const serve = (dir = siteDir, {lastModified = false, types: own = {}, host = "127.0.0.1"} = {}) =>
+  new Promise((done) => {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const slow = Object.entries(server.slow ?? {}).find(([name]) => fileOf(name) === path.slice(1));
@@ -129,7 +130,7 @@ export const serve = (dir = siteDir, {lastModified = false, types: own = {}} = {
       response.end();
     }
   });
-  server.listen(0, "127.0.0.1", () => done(server));
+  server.listen(0, host, () => done(server));
 });
 
 const profile = mkdtempSync(join(tmpdir(), `heron-${browserName}-`));
@@ -153,7 +154,12 @@ export const can = browser.can ?? {deviceScaleFactor: true, touch: true, forcedC
 // Every request any page makes to another origin than its own; the page
 // makes none.
 export const offsite = new Set();
-const ownOrigin = (url) => /^(data|blob|file):/.test(url) || new URL(url).hostname === "127.0.0.1";
+// This machine as a school's server is: an address of its own other than
+// the loopback's, as another computer would reach it, if it has one.
+export const otherHost = Object.values(networkInterfaces()).flat()
+  .find((address) => address.family === "IPv4" && !address.internal)?.address;
+can.otherHost = otherHost !== undefined;
+const ownOrigin = (url) => /^(data|blob|file):/.test(url) || ["127.0.0.1", otherHost].includes(new URL(url).hostname);
 
 // A new tab whose pages speak German until a test says otherwise, noting
 // what their Content-Security-Policy refused and every request to another
@@ -285,7 +291,7 @@ export const computed = async (page, radicand, places) => {
 const steps = [];
 export const step = (name, run, needs = []) => steps.push([name, run, needs]);
 
-export const site = (server) => `http://127.0.0.1:${server.address().port}/heron.html`;
+export const site = (server) => `http://${server.address().address}:${server.address().port}/heron.html`;
 export const server = await serve();
 
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page after one visit: offline, behind a captive portal or a lost file, and a new
+// The page after one visit: offline, behind a captive portal or a lost file, over plain http, and a new
 // release reaching a returning visitor through a server that lets files be cached by age.
 //
 //   node offline_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
@@ -7,7 +7,7 @@ import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writ
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {siteDir, check, equal, serve, browser, open, fill, key, until, shows, step, site, server,
-        variant, stop, fileOf, run} from "./harness.mjs";
+        variant, stop, fileOf, otherHost, settle, run} from "./harness.mjs";
 
 // Waits until the page's service worker keeps it and answers for it.
 const keptByItsWorker = (page) =>
@@ -60,6 +60,26 @@ step("offline faults", async () => {
   await stop(lacking);
 });
 
+
+// A school's server over plain http, reached by another name than
+// localhost: the browser gives the page no service worker, and the page
+// says once what would give it one, and works on.
+step("plain http from another host", async () => {
+  const school = await serve(undefined, {host: otherHost});
+  const page = await open(site(school));
+  await until(page, () => document.getElementById("no-offline"), "the word that offline use needs https");
+  await settle(500);
+  equal(await page.evaluate(() => [window.isSecureContext, document.querySelectorAll("#no-offline").length,
+                                   document.getElementById("no-offline").textContent]),
+        [false, 1, "Ohne Netz lässt sich die Seite hier nicht öffnen und nicht als App installieren: das geht nur, " +
+                   "wenn sie über https kommt oder von localhost. Mit Netz geht alles wie gewohnt."],
+        "what the page says over plain http");
+  await fill(page, "2", "2");
+  await key(page, "Enter");
+  await shows(page, "1,41", "3", "over plain http");
+  await page.close();
+  await stop(school);
+}, ["otherHost"]);
 
 // A release on a server that lets the browser's cache keep files by their
 // age: one reload after the next release is on it shows the next release.
