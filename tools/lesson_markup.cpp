@@ -78,6 +78,9 @@ void WriteLesson(std::ostream& out) {
       << "<div class=\"lesson-actions\"><button id=\"lesson-link\" type=\"button\">"
       << text(texts::kLessonLink) << "</button></div>\n"
       << "<p id=\"lesson-said\" class=\"note\" role=\"status\"></p>\n"
+      << "<textarea id=\"lesson-copy-text\" readonly hidden rows=\"4\" spellcheck=\"false\" "
+         "aria-label=\""
+      << text(texts::kLessonCopyField) << "\"></textarea>\n"
       << "<p id=\"lesson-earlier\" class=\"print-only\">" << text(texts::kLessonEarlierResult)
       << "</p>\n"
       << "<div id=\"worksheet\" class=\"print-only\"><section class=\"sheet\"><h2 "

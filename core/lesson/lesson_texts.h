@@ -45,6 +45,12 @@ inline constexpr std::string_view kLessonPrint = "Drucken";
 inline constexpr std::string_view kLessonWorksheet = "Arbeitsblatt drucken";
 inline constexpr std::string_view kLessonLink = "Link kopieren";
 inline constexpr std::string_view kLessonCopied = "In die Zwischenablage kopiert.";
+// Where the browser refuses the clipboard (a learning platform's frame
+// without the right to it, plain http): the text stands selected instead.
+inline constexpr std::string_view kLessonCopyRefused =
+    "Der Browser lässt die Seite hier nicht in die Zwischenablage schreiben. Der Text steht "
+    "markiert darunter: mit Strg+C kopieren (am Mac mit ⌘+C).";
+inline constexpr std::string_view kLessonCopyField = "Text zum Kopieren";
 inline constexpr std::string_view kLessonWhy = "Warum diese Meldung?";
 inline constexpr std::string_view kLessonWhyResult = "Was das Ergebnis bedeutet";
 inline constexpr std::string_view kLessonLinkHere =

@@ -37,6 +37,7 @@ val Design() {
   words.set("noOffline", std::string(texts::kNoOfflineUse));
   words.set("noOfflineOverHttp", std::string(texts::kNoOfflineOverHttp));
   words.set("lessonCopied", std::string(texts::kLessonCopied));
+  words.set("lessonCopyRefused", std::string(texts::kLessonCopyRefused));
   words.set("lessonPartMissing", std::string(texts::kLessonPartMissing));
   window.set("texts", words);
   val controls = val::array();

@@ -16,7 +16,7 @@ const heronLesson = (state) => {
          tableActions, linkNote, loopHeading, loopSteps, loopInterval, nesting, nestingFirst, nestingMore,
          nestingRest, stepwise, nextButton, own, ownValue, ownCheck, ownSaid, rule, stored, startCompared,
          startValue, startUse, startSaid, ended, worksheetTitle, worksheetRule, worksheetTask,
-         worksheetTable, worksheetSolutions] = [
+         worksheetTable, worksheetSolutions, copyField] = [
     "lesson-picture-title", "lesson-rect", "lesson-square", "lesson-hyperbola", "lesson-rects",
     "lesson-grid", "lesson-labels", "lesson-leaves", "lesson-picture-caption", "lesson-grid-note",
     "lesson-distance-title", "lesson-distance-axis", "lesson-distance-line", "lesson-distance-points",
@@ -29,7 +29,7 @@ const heronLesson = (state) => {
     "lesson-own-value", "lesson-own-check", "lesson-own-said", "lesson-rule", "lesson-stored",
     "lesson-start-compared", "lesson-start-value", "lesson-start-use", "lesson-start-said",
     "lesson-ended", "worksheet-title", "worksheet-rule", "worksheet-task",
-    "worksheet-table", "worksheet-solutions"].map(byId);
+    "worksheet-table", "worksheet-solutions", "lesson-copy-text"].map(byId);
   const svg = (tag, attributes) => {
     const made = document.createElementNS("http://www.w3.org/2000/svg", tag);
     for (const [name, value] of Object.entries(attributes)) {
@@ -276,12 +276,19 @@ const heronLesson = (state) => {
       lessonFilled.hidden = true;
     });
   };
+  // A copy ends in the clipboard, or, where the browser refuses it, in the
+  // text shown selected for the user's own Ctrl+C.
   const copyText = async (text, said) => {
     try {
       await navigator.clipboard.writeText(text);
+      copyField.hidden = true;
       lessonSaid.textContent = said;
     } catch {
-      lessonSaid.textContent = "";
+      lessonSaid.textContent = words.lessonCopyRefused;
+      copyField.value = text;
+      copyField.hidden = false;
+      copyField.focus();
+      copyField.select();
     }
   };
   copyButton.addEventListener("click", () => whenThere(() => copyText(state.window.lessonText(), words.lessonCopied)));

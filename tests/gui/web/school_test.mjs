@@ -8,7 +8,7 @@
 //   node school_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {existsSync} from "node:fs";
 import {dirname, join} from "node:path";
-import {singleFile, check, equal, serve, open, newPage, until, settle, step, site, server, axeOn, stop,
+import {browserName, singleFile, check, equal, serve, open, newPage, until, settle, step, site, server, axeOn, stop,
         run} from "./harness.mjs";
 
 const papers = {
@@ -116,6 +116,31 @@ step("the page in a frame of another origin", async () => {
   await page.keyboard.press("Enter");
   await until(frame, () => document.getElementById("Edit3").value === "1,4142135624", "2 at 10 places in the frame");
   await until(frame, () => document.querySelectorAll("#lesson-table tbody tr").length === 5, "its Rechenweg in the frame");
+  // A frame without the right to the clipboard, as a learning platform's:
+  // the copy ends in the clipboard, or in the text selected and a reason.
+  for (const id of ["lesson-copy", "lesson-link"]) {
+    await frame.click(`#${id}`);
+    await until(frame, () => document.getElementById("lesson-said").textContent !== "", `${id} says what came of it`);
+    const copy = await frame.evaluate(() => {
+      const field = document.getElementById("lesson-copy-text");
+      return {said: document.getElementById("lesson-said").textContent, shown: !field.hidden,
+              selected: field.value.length > 0 && document.activeElement === field &&
+                        field.selectionStart === 0 && field.selectionEnd === field.value.length,
+              text: field.value};
+    });
+    if (copy.said === "In die Zwischenablage kopiert.") {
+      equal(copy.shown, false, `${id}: copied in the frame, nothing more shown`);
+    } else {
+      equal([copy.said, copy.shown, copy.selected],
+            ["Der Browser lässt die Seite hier nicht in die Zwischenablage schreiben. Der Text steht markiert " +
+             "darunter: mit Strg+C kopieren (am Mac mit ⌘+C).", true, true], `${id}: refused in the frame`);
+      check(id === "lesson-copy" ? copy.text.startsWith("Schleife") && copy.text.includes("1,4142135623746899")
+                                 : copy.text.endsWith("#radikand=2&stellen=10"), `${id}: the text selected: ${copy.text}`);
+    }
+    // Chromium refuses a frame the clipboard unless the frame allows it.
+    if (browserName === "chromium") check(copy.said !== "In die Zwischenablage kopiert.", `${id}: Chromium refused`);
+    await frame.evaluate(() => { document.getElementById("lesson-said").textContent = ""; });
+  }
   // Tab goes on from field to field; Escape clears.
   await frame.focus("#Edit1");
   await page.keyboard.press("Tab");
