@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -71,6 +72,26 @@ void WriteBoxes(std::ostream& out) {
       << Escaped(texts::kCancel) << "</button></div></div></template>\n";
 }
 
+// The share of a field's hit area, where it must grow to take a finger,
+// that goes above the field: as the free room above it is to the room above
+// and below, up to the next control that takes the pointer or the extent's
+// edge, so that no two hit areas meet.
+double ShareAbove(const design::ControlDesign& field) {
+  const design::Rect& at = field.bounds;
+  int above = at.top;
+  int below = design::kControlsExtent.height - (at.top + at.height);
+  for (const design::ControlDesign& other : design::kControls) {
+    const design::Rect& them = other.bounds;
+    if (other.kind == design::Kind::kLabel || &other == &field ||
+        them.left >= at.left + at.width || at.left >= them.left + them.width) {
+      continue;
+    }
+    if (them.top + them.height <= at.top) above = std::min(above, at.top - (them.top + them.height));
+    if (them.top >= at.top + at.height) below = std::min(below, them.top - (at.top + at.height));
+  }
+  return above + below == 0 ? 0.5 : static_cast<double>(above) / (above + below);
+}
+
 }  // namespace
 
 void WriteWindow(std::ostream& out, std::ostream& style) {
@@ -112,6 +133,11 @@ void WriteWindow(std::ostream& out, std::ostream& style) {
       // into the page comes to it; within the window the form moves the
       // focus.
       const bool first = row.control == design::kTabOrder.front();
+      out << "<label for=\"" << name << "\" class=\"hit\" aria-hidden=\"true\"></label>";
+      style << ".hit[for=\"" << name << "\"] { left: " << Px(row.bounds.left)
+            << "; width: " << Px(row.bounds.width) << "; --top: " << Px(row.bounds.top)
+            << "; --height: " << Px(row.bounds.height) << "; --above: " << ShareAbove(row)
+            << "; }\n";
       out << "<input " << id << " type=\"text\" class=\"edit\" aria-label=\""
           << Escaped(row.accessible_name)
           << "\" autocomplete=\"off\" spellcheck=\"false\" inputmode=\"text\" enterkeyhint=\"go\" "

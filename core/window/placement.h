@@ -17,7 +17,11 @@ struct Placement {
   Point at;
   double scale;
 };
-inline constexpr double kSmallestScale = 0.5;
+// The scale at which the window is 320 pixels across, the narrowest page
+// that must not scroll across: there a caption box's 24 pixels and the gap
+// of 8 beside the close box still give each box 24 of the page's pixels to
+// take a finger without taking a neighbour's. Smaller, the page scrolls.
+inline constexpr double kSmallestScale = 320.0 / kOuterSize.width;
 constexpr Placement PlaceIn(Size viewport) {
   if (viewport.width >= kPosition.x + kOuterSize.width &&
       viewport.height >= kPosition.y + kOuterSize.height) {

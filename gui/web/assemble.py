@@ -193,6 +193,8 @@ for name in ("barrierefreiheit.html", "datenschutz.html"):
     # The icon too, since beside the single file there is none.
     info = substitute(info, 'href="heron.svg"', f'href="{data_url(read(args.icon, "rb"), "image/svg+xml")}"', name)
     info = substitute(info, "img-src 'self'", "img-src data:", name)
+    if name == "barrierefreiheit.html":  # the release the statement's checks were made on
+        info = substitute(info, "<!--@VERSION@-->", args.version, name)
     write(os.path.join(site, name), info)
     write(os.path.join(args.out, name), info)
 

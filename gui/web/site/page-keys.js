@@ -131,9 +131,9 @@ const heronKeys = (state) => {
       focusControl(heron.focusOnOpening(state.lastFocused), FocusReason.activation);
     }
   };
-  // Tab into the page focuses the document's first stop, Edit1, just after
-  // the window's focus event: the activation waits for it.
-  addEventListener("focus", () => setTimeout(activate, 0));
+  // A click on the window activates it; the browser's own focus coming
+  // back to the page (Tab into it, a return to its tab) goes where the
+  // document's order or the browser puts it.
   form.addEventListener("pointerdown", (event) => {
     if (!event.target.closest(".extent")) setTimeout(activate, 0);
   });

@@ -151,13 +151,16 @@ const heronLesson = (state) => {
     const rows = [...lessonBody.querySelectorAll("tr[data-row]")];
     if (index < 0 || index >= rows.length) return;
     for (const [each, tr] of rows.entries()) {
-      tr.tabIndex = each === index ? 0 : -1;
-      if (each === index) tr.setAttribute("aria-current", "true");
+      const chosen = each === index;
+      const button = tr.querySelector(".loop");
+      button.tabIndex = chosen ? 0 : -1;
+      button.setAttribute("aria-pressed", String(chosen));
+      if (chosen) tr.setAttribute("aria-current", "true");
       else tr.removeAttribute("aria-current");
     }
     selectedRow = index;
     drawRow(index);
-    if (focus) rows[index].focus();
+    if (focus) rows[index].querySelector(".loop").focus();
   };
   lessonBody.addEventListener("click", (event) => {
     const tr = event.target.closest("tr[data-row]");
@@ -208,10 +211,18 @@ const heronLesson = (state) => {
     const paperDiffers = lesson.paperLeftOut !== lesson.leftOut;
     const made = [];
     for (const [index, row] of lesson.rows.entries()) {
-      made.push(element("tr", {"data-row": String(index), tabindex: "-1", role: "row",
+      // The loop's number chooses it, also in a screen reader's browse
+      // mode; it names the loop, and tells its values under their headers.
+      const values = [row.x, row.y, row.difference, row.digits];
+      const told = element("span", {id: `lesson-row-${index}-told`, hidden: "",
+                                    text: values.map((value, n) => `${headers[n + 1]}: ${value}`).join("; ")});
+      const loop = element("th", {scope: "row", role: "rowheader", "data-label": headers[0]},
+                           element("button", {type: "button", class: "loop", tabindex: "-1", "aria-pressed": "false",
+                                              "aria-label": `${headers[0]} ${row.loop}`,
+                                              "aria-describedby": told.id, text: String(row.loop)}), told);
+      made.push(element("tr", {"data-row": String(index), role: "row",
                                ...(row.onPaper ? {} : {class: "off-paper"})},
-                        cell("th", String(row.loop), 0, {scope: "row"}),
-                        side(row.x, row.xFraction, 1), side(row.y, row.yFraction, 2),
+                        loop, side(row.x, row.xFraction, 1), side(row.y, row.yFraction, 2),
                         ...[row.difference, row.digits].map((text, n) => cell("td", text, n + 3)),
                         element("td", {class: "own", role: "cell"})));
       if (lesson.leftOut && index + 1 === lesson.leftOutAfter) {
@@ -326,7 +337,7 @@ const heronLesson = (state) => {
   const linkSaid = (problem) => { linkNote.textContent = problem; };
   // The panel's stops in the keyboard's round after the window's, before
   // the page's foot; where a key arrives in it, for the module.
-  const stops = () => [...lessonPanel.querySelectorAll("tr[data-row][tabindex='0'], button, a[href], input, summary")]
+  const stops = () => [...lessonPanel.querySelectorAll("button:not([tabindex='-1']), a[href], input, summary")]
       .filter((stop) => stop.getClientRects().length > 0 && !stop.disabled);
   const {PagePlace} = heron;
   const placeOf = (target) => (stops().indexOf(target) === 0 ? PagePlace.panelFirst : PagePlace.panel);

@@ -23,6 +23,7 @@ TEST(Placement, AtTheDesignsPlaceWhereThereIsRoomElseScaledDownToFit) {
       {{360, 740}, {0, 0}, 360.0 / 425},  // a phone upright
       {{740, 250}, {0, 0}, 250.0 / 266},  // lying
       {{320, 256}, {0, 0}, 320.0 / 425},  // 1280 by 1024 at 400%
+      {{300, 740}, {0, 0}, kSmallestScale},  // narrower than 320: scrolls across
       {{100, 100}, {0, 0}, kSmallestScale},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page for everyone: axe-core's checks and the fields' names, a phone's viewport with
-// taps, 400% zoom, forced colours, a projector's pixels, the size of every target.
+// The page for everyone: axe-core's checks and the fields' names, the table for a screen reader, a phone's viewport with
+// taps, 400% zoom, forced colours, a projector's pixels, every target's hit area.
 //
 //   node access_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {shots, layout, check, equal, browser, can, open, value, fill, key, settle, until, shows,
-        focusOn, shot, isGone, ends, step, site, server, axeOn, stop, run} from "./harness.mjs";
+        focusOn, shot, isGone, ends, step, site, server, axeOn, stop, computed, run} from "./harness.mjs";
 
 step("accessibility", async () => {
   const page = await open(site(server));
@@ -23,6 +23,37 @@ step("accessibility", async () => {
   await page.close();
 });
 
+
+// The table as a screen reader gets it, from the browser's accessibility
+// tree: its column headers; each loop's number a button named for the loop,
+// pressed where that loop is chosen, its values told under their headers;
+// and a press of the button, as a screen reader's browse mode gives it,
+// choosing the loop.
+const axNodes = (node, role, found = []) => {
+  if (node.role === role) found.push(node);
+  for (const child of node.children ?? []) axNodes(child, role, found);
+  return found;
+};
+step("the table for a screen reader", async () => {
+  const page = await open(site(server));
+  await computed(page, "2", "10");
+  const tree = async () => page.accessibility.snapshot({root: await page.$("#lesson-table"), interestingOnly: false});
+  let table = await tree();
+  equal(axNodes(table, "columnheader").map((node) => node.name),
+        ["Schleife", "Seite x", "Seite y", "Unterschied |x \u2212 y|", "richtige Ziffern"], "the column headers");
+  const loops = () => axNodes(table, "button").map((node) => [node.name, node.pressed === true]);
+  equal(loops(), [["Schleife 0", false], ["Schleife 1", false], ["Schleife 2", false], ["Schleife 3", false],
+                  ["Schleife 4", true]], "each loop's number a button, the chosen one pressed");
+  equal(axNodes(table, "button")[1].description,
+        "Seite x: 1,5; Seite y: 1,3333333333333333; Unterschied |x \u2212 y|: 0,16666666666666674; richtige Ziffern: 1",
+        "loop 1's values under their headers");
+  await page.$eval("#lesson-table tbody tr[data-row='2'] .loop", (button) => button.click());
+  table = await tree();
+  equal([loops()[2], loops()[4], await page.$eval("#lesson-loop-heading", (e) => e.textContent.startsWith("Schleife 2"))],
+        [["Schleife 2", true], ["Schleife 4", false], true], "a press in browse mode chooses loop 2");
+  equal(await axeOn(page), [], "axe-core with the table");
+  await page.close();
+}, ["accessibilityTree"]);
 
 // A tap at the middle of an element, as a finger gives it.
 const tap = async (page, selector) => {
@@ -213,7 +244,83 @@ step("projector", async () => {
 
 // The caption boxes' targets are 24 pixels wide, and the close box stands
 // apart from maximise, so that no finger ends the program by mistake.
+// Every control, of the window, its boxes, the lesson view and the page's
+// foot, takes a pointer over a square of at least 24 by 24 of the page's
+// pixels (WCAG 2.2, 2.5.8), at the window's full scale and scaled down on a
+// phone; the caption boxes' hit areas keep apart.
+const smallTargets = (page, selector) => page.evaluate((selector) => {
+  const targets = [...document.querySelectorAll(selector)].filter((e) => e.getClientRects().length > 0);
+  const ownerOf = (element) => {
+    if (!element) return null;
+    if (element.localName === "label" && element.control) return element.control;
+    return targets.find((target) => target.contains(element)) ??
+           (element.closest("label")?.control ?? null);
+  };
+  const small = [];
+  for (const target of targets) {
+    target.scrollIntoView({block: "center", inline: "center"});
+    const r = target.getBoundingClientRect();
+    // Which pixels around the control hit it, and whether a square of 24
+    // by 24 of them does (a table of sums over the grid).
+    const left = Math.floor(r.left) - 16, top = Math.floor(r.top) - 16;
+    const width = Math.ceil(r.right) + 16 - left, height = Math.ceil(r.bottom) + 16 - top;
+    const sums = new Int32Array((width + 1) * (height + 1));
+    let count = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const hit = ownerOf(document.elementFromPoint(left + x + 0.5, top + y + 0.5)) === target ? 1 : 0;
+        count += hit;
+        sums[(y + 1) * (width + 1) + x + 1] = hit + sums[y * (width + 1) + x + 1] + sums[(y + 1) * (width + 1) + x] -
+                                              sums[y * (width + 1) + x];
+      }
+    }
+    const sum = (x, y) => sums[y * (width + 1) + x];
+    let square = false;
+    for (let y = 0; !square && y + 24 <= height; ++y) {
+      for (let x = 0; !square && x + 24 <= width; ++x) {
+        square = sum(x + 24, y + 24) - sum(x, y + 24) - sum(x + 24, y) + sum(x, y) === 576;
+      }
+    }
+    if (!square) {
+      small.push(`${target.id || target.className || target.localName} (${target.textContent.trim().slice(0, 16)}): ` +
+                 `drawn ${r.width.toFixed(1)} by ${r.height.toFixed(1)}, ${count} pixels hit it`);
+    }
+  }
+  scrollTo(0, 0);
+  return small;
+}, selector);
+
 step("targets", async () => {
+  const screens = [[1024, 768, false], ...(can.touch ? [[390, 844, true], [320, 568, true]] : [])];
+  for (const [width, height, touch] of screens) {
+    const page = await open(site(server));
+    if (touch) {
+      await page.setViewport({width, height, hasTouch: true, isMobile: true});
+      await page.waitForSelector("html[data-ready]", {timeout: 20000});
+      await page.reload();
+      await page.waitForSelector("html[data-ready]", {timeout: 20000});
+    } else {
+      await page.setViewport({width, height});
+    }
+    const where = `at ${width} by ${height}${touch ? " under touch" : ""}`;
+    await computed(page, "2", "10");
+    // Below a scale of 24 : 30.5 the close box and the maximise box have no
+    // room for 24 pixels each: the close box, whose "Ende" does the same,
+    // gives way.
+    const scale = await page.evaluate(() => Number(document.querySelector("main").style.getPropertyValue("--scale") || 1));
+    const small = await smallTargets(page, "#Form1 .box, #Form1 .edit, #Form1 .button, #rechenweg button, " +
+                                           "#rechenweg a[href], #rechenweg input, #rechenweg summary, #page-foot a");
+    equal(small.filter((name) => scale >= 24 / 30.5 || !name.startsWith("box close")), [],
+          `no control takes a pointer over less than 24 by 24 ${where} (the window at ${scale.toFixed(3)})`);
+    await fill(page, "abc", "2");
+    await focusOn(page, "Edit1");
+    await key(page, "Enter");
+    if (await until(page, () => document.querySelector("[role=alertdialog]"), "the error box")) {
+      equal(await smallTargets(page, "#error button"), [], `the error box's OK ${where}`);
+    }
+    await page.close();
+  }
+  // The caption boxes' hit areas: each its own, and a gap before the close box.
   const page = await open(site(server));
   const seen = await page.evaluate(() => {
     const boxes = ["minimise", "maximise", "close"].map((name) => document.querySelector(`#Form1 .box.${name}`));

@@ -121,7 +121,7 @@ step("the panel in the keyboard's round", async () => {
   const focused = () => page.evaluate(() => {
     const e = document.activeElement;
     if (!e || e === document.body || e === document.documentElement) return "";
-    return e.id || (e.dataset.row !== undefined ? `row ${e.dataset.row}` : e.textContent.trim() || e.tagName);
+    return e.id || (e.classList.contains("loop") ? `row ${e.closest("tr").dataset.row}` : e.textContent.trim() || e.tagName);
   });
   // Whether the page left a key to the browser: the browser then takes the
   // focus out of the page, or, with no bar of its own to take it to (as

@@ -149,7 +149,7 @@ export const browser = await launch("de-DE");
 // What the driver can do besides driving keys, pointer and scripts.
 export const can = browser.can ?? {deviceScaleFactor: true, touch: true, forcedColors: browserName === "chromium",
                             scriptBeforePage: true, languageChange: true, requests: true, frames: true,
-                            pdf: browserName === "chromium"};
+                            pdf: browserName === "chromium", accessibilityTree: browserName === "chromium"};
 
 // Every request any page makes to another origin than its own; the page
 // makes none.

@@ -72,7 +72,7 @@ step("rechenweg", async () => {
   equal(await page.evaluate(() => {
     const rect = document.getElementById("lesson-rect");
     return [Number((rect.getAttribute("width") / rect.getAttribute("height")).toFixed(9)),
-            document.activeElement?.dataset.row];
+            document.activeElement?.closest("tr")?.dataset.row];
   }), [Number((1.5 / (2 / 1.5)).toFixed(9)), "1"], "the first loop's rectangle");
   equal(await page.evaluate(() => [...document.querySelectorAll("#lesson-loop-steps li")].map((li) => li.textContent)
                                   .concat(document.getElementById("lesson-interval").textContent)),

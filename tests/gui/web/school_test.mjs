@@ -6,15 +6,19 @@
 // showing its Rechenweg.
 //
 //   node school_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
-import {existsSync} from "node:fs";
+import {existsSync, readFileSync} from "node:fs";
 import {dirname, join} from "node:path";
 import {browserName, singleFile, check, equal, serve, open, newPage, until, settle, step, site, server, axeOn, stop,
         run} from "./harness.mjs";
 
+// The release the statement's checks were made on: the project's version.
+const version = readFileSync(new URL("../../../CMakeLists.txt", import.meta.url), "utf8")
+  .match(/project\(heron VERSION ([0-9.]+)/)[1];
 const papers = {
   "barrierefreiheit.html": ["Erklärung zur Barrierefreiheit", "WCAG", "2.1", "BITV 2.0", "Stand der Vereinbarkeit",
                             "Nicht barrierefreie Inhalte", "Erstellung dieser Erklärung", "Barrieren melden",
-                            "Durchsetzungsverfahren", "524"],
+                            "Durchsetzungsverfahren", "524", `Prüfungen der Fassung ${version} durch`, "24 × 24",
+                            "aus der Seite hinaus"],
   "datenschutz.html": ["Datenschutz", "Verantwortlich", "Service Worker", "keine Cookies", "Zugriffsprotokollen",
                        "Ihre Rechte"],
 };
