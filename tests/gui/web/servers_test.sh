@@ -31,13 +31,15 @@ free_port() {
 mkdir -p "$work/www"
 cp -r "$site" "$work/www/heron"
 chmod -R a+rX "$work"
-hashed_js=$(cd "$site" && ls page.*.js | head -1)
-hashed_wasm=$(cd "$site" && ls heron-module.*.wasm | head -1)
+parts=("$site"/page.*.js)
+hashed_js=${parts[0]##*/}
+parts=("$site"/heron-module.*.wasm)
+hashed_wasm=${parts[0]##*/}
 [[ $hashed_js =~ ^page\.[0-9a-f]{16}\.js$ && $hashed_wasm =~ \.[0-9a-f]{16}\.wasm$ ]] ||
   fail "the site's parts carry no hash in their names: $hashed_js $hashed_wasm"
 
 header() {  # HEADERS NAME: the header's value, or nothing
-  grep -i "^$2:" <<<"$1" | head -1 | cut -d: -f2- | sed 's/^ *//; s/\r$//'
+  awk -v name="$2" 'tolower($0) ~ "^" tolower(name) ":" {sub(/^[^:]*: */, ""); sub(/\r$/, ""); print; exit}' <<<"$1"
 }
 # Each kind of file: its status, type and caching.
 check_site() {  # SERVER PORT FRAMED
