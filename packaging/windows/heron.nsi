@@ -65,6 +65,13 @@ LangString CannotClose ${LANG_ENGLISH} "${PRODUCT} is still running and cannot b
 LangString PackageInstalled ${LANG_GERMAN} "${PRODUCT} ist hier schon mit dem Windows-Installer-Paket (heron.msi) für alle Benutzer installiert. Entfernen Sie diese Installation zuerst unter $\"Apps$\" oder $\"Programme und Features$\"; starten Sie dann dieses Installationsprogramm erneut. Es wurde nichts geändert."
 LangString PackageInstalled ${LANG_ENGLISH} "${PRODUCT} is already installed here by its Windows Installer package (heron.msi) for all users. Remove that installation first under $\"Apps$\" or $\"Programs and Features$\", then run this installer again. Nothing was changed."
 
+LangString ProgramRunsUpgrade ${LANG_GERMAN} "${PRODUCT} läuft noch und kann so nicht ersetzt werden. Schließen Sie das Programm und wählen Sie dann $\"Wiederholen$\"; $\"Abbrechen$\" lässt alles, wie es ist."
+LangString ProgramRunsUpgrade ${LANG_ENGLISH} "${PRODUCT} is still running and cannot be replaced while it runs. Close it, then choose $\"Retry$\"; $\"Cancel$\" leaves everything as it is."
+LangString InstalledForAll ${LANG_GERMAN} "${PRODUCT} ist hier schon für alle Benutzer installiert. Entfernen Sie diese Installation zuerst, oder installieren Sie mit /AllUsers für alle Benutzer neu. Es wurde nichts geändert."
+LangString InstalledForAll ${LANG_ENGLISH} "${PRODUCT} is already installed here for all users. Remove that installation first, or install again with /AllUsers for all users. Nothing was changed."
+LangString InstalledForUser ${LANG_GERMAN} "${PRODUCT} ist hier schon für diesen Benutzer installiert. Entfernen Sie diese Installation zuerst, oder installieren Sie ohne /AllUsers für diesen Benutzer neu. Es wurde nichts geändert."
+LangString InstalledForUser ${LANG_ENGLISH} "${PRODUCT} is already installed here for this user. Remove that installation first, or install again without /AllUsers for this user. Nothing was changed."
+
 Var AllUsers
 
 ; The language of the Windows user interface: German for every German
@@ -122,10 +129,57 @@ Var AllUsers
   ${EndIf}
 !macroend
 
+; One installation of this installer's: for the current user or for every
+; user, not both, whose two entries and two Start menu entries would each
+; lead to another copy. Silent, exit code 2 and nothing changed.
+!macro RefuseBesideOtherUsers
+  ${If} $AllUsers = 1
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    StrCpy $1 "$(InstalledForUser)"
+  ${Else}
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    StrCpy $1 "$(InstalledForAll)"
+  ${EndIf}
+  ${If} $0 != ""
+    ${IfNot} ${Silent}
+      MessageBox MB_OK|MB_ICONSTOP "$1"
+    ${EndIf}
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+!macroend
+
 Function .onInit
   !insertmacro ChooseLanguage
   !insertmacro RefuseBesidePackage
   !insertmacro ChooseUsers ""
+  !insertmacro RefuseBesideOtherUsers
+FunctionEnd
+
+; A program that runs cannot be replaced: an upgrade over it would leave the
+; old program beside the new release's files and entry. Asked, the user
+; closes it and retries, or cancels; silent, the installer fails with exit
+; code 5. Either way before a file is written.
+Function StopWhileProgramRuns
+  ${Do}
+    ${IfNot} ${FileExists} "$INSTDIR\heron.exe"
+      Return
+    ${EndIf}
+    ClearErrors
+    FileOpen $0 "$INSTDIR\heron.exe" a
+    ${IfNot} ${Errors}
+      FileClose $0
+      Return
+    ${EndIf}
+    ${If} ${Silent}
+      SetErrorLevel 5
+      Quit
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunsUpgrade)" IDRETRY again
+    SetErrorLevel 5
+    Quit
+    again:
+  ${Loop}
 FunctionEnd
 
 Function un.onInit
@@ -134,6 +188,7 @@ Function un.onInit
 FunctionEnd
 
 Section "Heron"
+  Call StopWhileProgramRuns
   SetOutPath "$INSTDIR"
   File "/oname=heron.exe" "${BIN}/heron.exe"
   File "/oname=LICENSE.txt" "${LICENSE}"
