@@ -109,10 +109,12 @@ limits = [
     ("megabyte_radicand_error_box_ms", float(open(f"{out}/box.txt").read()), 1000),
 ]
 # Ten megabytes pasted into the Qt window's field, computed and refused:
-# the time to the box, the memory at the peak and what stays after the box.
+# the time to the box and to its details, the memory at the peak and what
+# stays after the box.
 paste = dict(line.split() for line in open(f"{out}/paste.txt"))
 limits += [
     ("ten_megabyte_paste_to_box_ms", float(paste["paste_to_box_ms"]), 2000),
+    ("ten_megabyte_paste_details_ms", float(paste["paste_details_ms"]), 200),
     ("ten_megabyte_paste_peak_mb", float(paste["paste_peak_mb"]), 300),
     ("ten_megabyte_paste_kept_after_box_mb",
      float(paste["paste_after_mb"]) - float(paste["paste_start_mb"]), 50),

@@ -28,21 +28,16 @@ std::size_t OffsetOfCharacter(std::string_view text, std::size_t index) {
 
 bool IsBlank(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
-}  // namespace
-
-std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
-  return text;
-}
-
-std::string ShortenedForBox(std::string_view text) {
+// The text's first `head` and last `tail` characters around the ellipsis
+// where it has more, each run of kLineLength characters without a blank
+// given a break opportunity.
+std::string Shortened(std::string_view text, std::size_t head, std::size_t tail) {
   std::string shortened;
   const std::size_t count = CharacterCount(text);
-  if (count > kShownHead + kShownTail) {
-    shortened.append(text.substr(0, OffsetOfCharacter(text, kShownHead)))
+  if (count > head + tail) {
+    shortened.append(text.substr(0, OffsetOfCharacter(text, head)))
         .append(kEllipsis)
-        .append(text.substr(OffsetOfCharacter(text, count - kShownTail)));
+        .append(text.substr(OffsetOfCharacter(text, count - tail)));
   } else {
     shortened = text;
   }
@@ -58,6 +53,20 @@ std::string ShortenedForBox(std::string_view text) {
     if (StartsCharacter(shortened[i])) run = IsBlank(shortened[i]) ? 0 : run + 1;
   }
   return shown;
+}
+
+}  // namespace
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
+  return text;
+}
+
+std::string ShortenedForBox(std::string_view text) { return Shortened(text, kShownHead, kShownTail); }
+
+std::string ShortenedForDetails(std::string_view text) {
+  return Shortened(text, kDetailsHead, kDetailsTail);
 }
 
 }  // namespace heron

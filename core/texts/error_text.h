@@ -24,4 +24,12 @@ inline constexpr std::string_view kEllipsis = " \u2026 ";
 // Texts are UTF-8; characters are counted whole.
 std::string ShortenedForBox(std::string_view text);
 
+// What the details of a box show where it shortened its text: the text with
+// the same break opportunities, and of a text of more than 11000 characters
+// its first 10000 and last 1000 around " … ", which a box lays out at once.
+// Ctrl+C in the box copies the text whole.
+inline constexpr std::size_t kDetailsHead = 10000;
+inline constexpr std::size_t kDetailsTail = 1000;
+std::string ShortenedForDetails(std::string_view text);
+
 }  // namespace heron

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/texts/error_text.h"
 #include "gui/qt/dialog.h"
 #include "gui/qt/keys.h"
 #include "platform/freed_memory.h"
@@ -50,7 +51,9 @@ void ShowErrorBox(QWidget* owner, const QString& title, const ErrorBox& error) {
   // as the program's words run.
   box.setTextInteractionFlags(Qt::NoTextInteraction);
   box.setObjectName(QStringLiteral("error"));
-  if (error.abridged) box.setDetailedText(QString::fromStdString(error.text));
+  // The details lay out as the box does, with its break opportunities, and
+  // only as much of a very long text as a person reads there.
+  if (error.abridged) box.setDetailedText(QString::fromStdString(ShortenedForDetails(error.text)));
   const auto ok = [&box] { box.button(QMessageBox::Ok)->click(); };
   const BoxKeys keys(box, KeyPlace::kErrorBox, ok, ok);
   box.exec();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A paste of ten megabytes into the radicand's field, its compute and its
 // error box: the milliseconds from the paste until the box is shown, and
+// from a press of "Details einblenden…" until they are drawn, and
 // the process's memory (its resident set, in megabytes) at the start, at the
 // peak and once the box is closed. One line "NAME VALUE" each.
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
 
   QElapsedTimer clock;
   double to_box = 0;
+  double to_details = 0;
   QTimer poll;
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -48,6 +51,16 @@ int main(int argc, char** argv) {
     if (box == nullptr || !box->isVisible()) return;
     to_box = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     poll.stop();
+    // "Details einblenden…": until the details are laid out and drawn.
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) != QMessageBox::ActionRole) continue;
+      QElapsedTimer details;
+      details.start();
+      button->click();
+      box->repaint();
+      QApplication::processEvents();
+      to_details = static_cast<double>(details.nsecsElapsed()) / 1e6;
+    }
     box->button(QMessageBox::Ok)->click();
   });
   QTimer::singleShot(0, [&] {
@@ -69,6 +82,7 @@ int main(int argc, char** argv) {
     after.start();
     while (after.elapsed() < 200) QApplication::processEvents();
     std::printf("paste_to_box_ms %.3f\n", to_box);
+    std::printf("paste_details_ms %.3f\n", to_details);
     std::printf("paste_start_mb %.1f\n", start);
     std::printf("paste_peak_mb %.1f\n", StatusMegabytes("VmHWM"));
     std::printf("paste_after_mb %.1f\n", StatusMegabytes("VmRSS"));

@@ -48,5 +48,21 @@ TEST(ShortenedForBox, BreaksRunsWithoutBlanksEvery80Characters) {
                        std::string(40, '7') + " " + std::string(80, '8'));
 }
 
+// The details of a shortened box: the same breaks, and a text too long to
+// read there cut at 10000 and 1000 characters, so that they lay out at once.
+TEST(ShortenedForDetails, BreaksLikeTheBoxAndCutsOnlyTheLongestTexts) {
+  const std::string medium(5000, '7');
+  const std::string details = ShortenedForDetails(medium);
+  EXPECT_EQ(details.find("\u2026"), std::string::npos);
+  EXPECT_EQ(details.substr(0, 83), std::string(80, '7') + "\u200B");
+  EXPECT_EQ(details.size(), 5000 + 62 * 3);
+  const std::string megabyte = std::string(1 << 20, '9') + "x' ist kein gültiger Gleitkommawert.";
+  const std::string cut = ShortenedForDetails(megabyte);
+  EXPECT_LT(cut.size(), 12000u);
+  EXPECT_NE(cut.find(" \u2026 "), std::string::npos);
+  EXPECT_TRUE(cut.ends_with("99x' ist kein gültiger Gleitkommawert.")) << cut.substr(cut.size() - 60);
+  EXPECT_EQ(ShortenedForDetails(std::string(11000, 'a')).find("\u2026"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace heron

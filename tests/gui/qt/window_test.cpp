@@ -420,12 +420,14 @@ class WindowTest : public QObject {
     form->Edit1->setText(huge + "x");
     QCOMPARE(form->Edit1->text().size(), huge.size() + 1);  // no length limit
     QRect box_frame, screen;
-    QString text, details;
+    QString text, details, copied;
     WhenBoxOpens<QMessageBox>(form.get(), [&](QMessageBox* box) {
       box_frame = box->frameGeometry();
       screen = box->screen()->availableGeometry();
       text = box->text();
       details = box->detailedText();
+      QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+      copied = QGuiApplication::clipboard()->text();
       box->button(QMessageBox::Ok)->click();
     });
     press(form->Edit1, Qt::Key_Return);
@@ -433,8 +435,13 @@ class WindowTest : public QObject {
     QVERIFY(box_frame.width() <= screen.width());
     QVERIFY(box_frame.height() <= screen.height());
     QVERIFY(text.size() < 1000);
-    // The whole message stays reachable in the details.
-    QVERIFY(details == "'" + huge + "x' ist kein gültiger Gleitkommawert.");
+    // The details: as much as a person reads there, broken as the box is,
+    // so that they open at once; the message's end as it is.
+    QVERIFY2(details.size() < 12000, qPrintable(QString::number(details.size())));
+    QVERIFY(details.startsWith("'" + QString(79, QChar('7')) + QChar(0x200B)));
+    QVERIFY(details.endsWith("7x' ist kein gültiger Gleitkommawert."));
+    // Ctrl+C copies the whole message.
+    QVERIFY(copied == "'" + huge + "x' ist kein gültiger Gleitkommawert.");
   }
 
   void pastedTextsOfAnyKindAreQuotedExactly() {
