@@ -53,6 +53,11 @@ inline constexpr std::string_view kLessonCopyRefused =
 inline constexpr std::string_view kLessonCopyField = "Text zum Kopieren";
 inline constexpr std::string_view kLessonWhy = "Warum diese Meldung?";
 inline constexpr std::string_view kLessonWhyResult = "Was das Ergebnis bedeutet";
+// A link followed while a box shows or a run goes on: it waits for them.
+inline constexpr std::string_view kLessonLinkWaitsForBox =
+    "Der Link stellt seine Aufgabe, sobald die Meldung geschlossen ist.";
+inline constexpr std::string_view kLessonLinkWaitsForRun =
+    "Der Link stellt seine Aufgabe, sobald die laufende Rechnung endet oder abgebrochen ist.";
 inline constexpr std::string_view kLessonLinkHere =
     "Kopiert ist der Teil der Adresse ab „#“. Ein Link auf diese Datei öffnet sie nur auf "
     "diesem Gerät; an die Adresse der Seite oder einer Kopie der Datei angehängt, stellt der "

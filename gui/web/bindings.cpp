@@ -151,7 +151,8 @@ EMSCRIPTEN_BINDINGS(heron) {
       .function("nextLoop", &Window::nextLoop)
       .function("ownValue", &Window::ownValue)
       .function("linkToCopy", &Window::linkToCopy)
-      .function("preset", &Window::preset);
+      .function("preset", &Window::preset)
+      .function("errorClosed", &Window::errorClosed);
   emscripten::function("design", &Design);
   emscripten::function("placement", &Placement);
   emscripten::function("placementAgain", &PlacementAgain);

@@ -35,8 +35,11 @@ void PageView::setText(Field field, std::string_view text) {
 }
 
 void PageView::showError(const ErrorBox& box) {
+  error_shown_ = true;
   page_.call<void>("showError", box.text, box.shown);
 }
+
+void PageView::linkSaid(std::string_view text) { page_.call<void>("linkSaid", std::string(text)); }
 
 void PageView::openProgress(std::string_view text, std::string_view value) {
   page_.call<void>("openProgress", std::string(text), std::string(value));

@@ -73,6 +73,13 @@ class PageView : public FormView {
   void painted();
   void lessonPartReady();
 
+  // Whether the error box shows: from showError until the page says it
+  // closed.
+  bool errorShown() const { return error_shown_; }
+  void errorClosed() { error_shown_ = false; }
+  // What is wrong with a link, or that it waits: in the lesson view.
+  void linkSaid(std::string_view text);
+
   const emscripten::val& page() const { return page_; }
 
  private:
@@ -81,6 +88,7 @@ class PageView : public FormView {
 
   emscripten::val page_;
   int depth_ = 0;
+  bool error_shown_ = false;
   mutable std::optional<std::array<std::string, 4>> texts_;  // for this turn
   std::deque<std::function<void()>> posted_;
   void remake();

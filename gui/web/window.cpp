@@ -9,6 +9,7 @@
 #include "core/lesson/lesson_plot.h"
 #include "core/lesson/lesson_table.h"
 #include "core/lesson/own_value.h"
+#include "core/lesson/lesson_texts.h"
 #include "core/lesson/preset_link.h"
 #include "gui/web/controls.h"
 #include "gui/web/keys.h"
@@ -74,6 +75,7 @@ BoxKey Window::boxKey(BoxKind box, const val& event, bool on_button) {
     if (place == KeyPlace::kProgressBox &&
         (does == BoxKey::kPressCancel || does == BoxKey::kPressDefault)) {
       form_.cancelRun();
+      followWaitingLink();
       return BoxKey::kSwallow;
     }
     return does;
@@ -99,19 +101,29 @@ void Window::settingsChanged() {
 }
 
 void Window::cancelRun() {
-  view_.Turn([this] { form_.cancelRun(); });
+  view_.Turn([this] {
+    form_.cancelRun();
+    followWaitingLink();
+  });
 }
 
 void Window::runPosted() {
-  view_.Turn([] {});
+  view_.Turn([this] { followWaitingLink(); });
 }
 
 WorkerState Window::workerSaid(const std::string& message) {
-  return view_.Turn([&] { return worker_.Heard(message); });
+  return view_.Turn([&] {
+    const WorkerState state = worker_.Heard(message);
+    followWaitingLink();
+    return state;
+  });
 }
 
 void Window::workerFailed(WorkerFailure how) {
-  view_.Turn([&] { worker_.Failed(how); });
+  view_.Turn([&] {
+    worker_.Failed(how);
+    followWaitingLink();
+  });
 }
 
 void Window::painted() {
@@ -181,14 +193,37 @@ val Window::linkToCopy(const std::string& address) {
 
 std::string Window::preset(const std::string& fragment) {
   return view_.Turn([&] {
-    const PresetLink link = PresetLinkOf(fragment);
-    if (form_.busy()) return std::string();
-    if (link.radicand) view_.setText(Field::Edit1, *link.radicand);
-    if (link.places) view_.setText(Field::Edit2, *link.places);
-    if (link.radicand && link.places && link.problem.empty()) {
-      form_.press(design::ButtonFor(design::Role::kCompute));
+    if (form_.busy() || view_.errorShown()) {
+      waiting_link_ = fragment;
+      return std::string(form_.busy() ? texts::kLessonLinkWaitsForRun
+                                      : texts::kLessonLinkWaitsForBox);
     }
-    return link.problem;
+    waiting_link_.reset();
+    return follow(fragment);
+  });
+}
+
+std::string Window::follow(const std::string& fragment) {
+  const PresetLink link = PresetLinkOf(fragment);
+  if (link.radicand) view_.setText(Field::Edit1, *link.radicand);
+  if (link.places) view_.setText(Field::Edit2, *link.places);
+  if (link.radicand && link.places && link.problem.empty()) {
+    form_.press(design::ButtonFor(design::Role::kCompute));
+  }
+  return link.problem;
+}
+
+void Window::followWaitingLink() {
+  if (!waiting_link_ || form_.busy() || view_.errorShown()) return;
+  const std::string fragment = std::move(*waiting_link_);
+  waiting_link_.reset();
+  view_.linkSaid(follow(fragment));
+}
+
+void Window::errorClosed() {
+  view_.Turn([this] {
+    view_.errorClosed();
+    followWaitingLink();
   });
 }
 

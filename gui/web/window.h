@@ -63,11 +63,20 @@ class Window {
   emscripten::val linkToCopy(const std::string& address);
   // A link's example: into the fields as typed, then computed; what the
   // link has of it where a part is missing or malformed, not computed.
-  // What is wrong with the link, or nothing.
+  // What is wrong with the link, or nothing. While the error box shows or a
+  // run goes on, the link waits for them, and says so; the last link
+  // followed meanwhile is the one that comes.
   std::string preset(const std::string& fragment);
+  // The page closed the error box.
+  void errorClosed();
 
  private:
   emscripten::val lessonShown();
+  std::string follow(const std::string& fragment);
+  // A link that waited, once nothing holds it any longer: followed, and
+  // what it says in the lesson view.
+  void followWaitingLink();
+  std::optional<std::string> waiting_link_;
 
   NumberFormat format_;
   PageView view_;

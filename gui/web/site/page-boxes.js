@@ -22,6 +22,7 @@ const heronBoxes = (state) => {
     form.inert = false;
     taskbar.inert = false;
     if (before && before !== document.body) before.focus();
+    if (form.isConnected) box.closed?.();
   };
 
   // The error box: captioned with the title, the stop icon, the message as
@@ -41,6 +42,7 @@ const heronBoxes = (state) => {
     const ok = box.querySelector(".ok");
     ok.addEventListener("click", closeModal);
     openModal(box, ok);
+    box.closed = () => state.window.errorClosed();
   };
 
   let progressBox = null;
@@ -75,8 +77,8 @@ const heronBoxes = (state) => {
 
   // The end: the window goes, and the page says so and offers a new start.
   const endProgram = () => {
-    closeModal();
     form.remove();
+    closeModal();
     taskbar.remove();
     ended.hidden = false;
     document.getElementById("start-again").focus();

@@ -139,6 +139,7 @@ document.documentElement.dataset.starting = "true";
       delete root.dataset.lessonDue;
       lesson.showLesson(value);
     },
+    linkSaid: (text) => lesson.linkSaid(text),
     showDefaultButton: (name) => {
       for (const [each, control] of controls) {
         if (control.tagName === "BUTTON") control.classList.toggle("default", each === name);

@@ -10,7 +10,7 @@ import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
 import {pathToFileURL} from "node:url";
 import {browserName, singleFile, check, equal, can, open, key, settle, until, step, site, server,
-        shot, boxText, closeBox, lessonRows, lessonDrawn, computed, fill, run} from "./harness.mjs";
+        shot, boxText, closeBox, lessonRows, lessonDrawn, computed, fill, focusOn, run} from "./harness.mjs";
 
 // What of the table is off screen across: each column's header and each
 // value of the last row, as the page lays them out (in a table, or stacked
@@ -325,6 +325,42 @@ step("links that say what is wrong", async () => {
   check((await local.$eval("#lesson-said", (e) => e.textContent)).includes("nur auf diesem Gerät"),
         "what Link kopieren says from a file");
   await local.close();
+});
+
+// No command behind a box: a link followed while the error box shows, or
+// while a long run goes on, waits for them and says so, then sets up its
+// example; the last link followed meanwhile is the one that comes.
+step("links that wait", async () => {
+  const page = await open(site(server));
+  const state = () => page.evaluate(() => [document.getElementById("Edit1").value, document.getElementById("Edit3").value,
+                                           document.getElementById("lesson-link-note").textContent]);
+  await fill(page, "abc", "2");
+  await focusOn(page, "Edit1");
+  await key(page, "Enter");
+  await until(page, () => document.querySelector("[role=alertdialog]"), "the box for abc");
+  await page.evaluate(() => { location.hash = "#radikand=5&stellen=2"; });
+  await settle(300);
+  equal(await state(), ["abc", "", "Der Link stellt seine Aufgabe, sobald die Meldung geschlossen ist."],
+        "a link while the box shows: it waits, and says so");
+  equal(await boxText(page), "'abc' ist kein gültiger Gleitkommawert.", "the box as it was");
+  await key(page, "Enter");
+  await until(page, () => document.getElementById("Edit3").value === "2,24", "the link's example once the box closed");
+  equal(await state(), ["5", "2,24", ""], "the link that waited, followed");
+
+  await fill(page, "-2", "0");  // wanders for some hundred million loops
+  await focusOn(page, "Edit1");
+  await key(page, "Enter");
+  if (await until(page, () => document.getElementById("progress"), "the progress box")) {
+    await page.evaluate(() => { location.hash = "#radikand=7&stellen=1"; });
+    await page.evaluate(() => { location.hash = "#radikand=3&stellen=1"; });
+    await settle(300);
+    equal(await state(), ["-2", "2,24", "Der Link stellt seine Aufgabe, sobald die laufende Rechnung endet oder " +
+                                        "abgebrochen ist."], "a link during a long run: it waits, and says so");
+    await key(page, "Escape");
+    await until(page, () => document.getElementById("Edit3").value === "1,7", "the last link once the run was cancelled");
+    equal(await state(), ["3", "1,7", ""], "the last link that waited, followed");
+  }
+  await page.close();
 });
 
 await run();
