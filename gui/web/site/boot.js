@@ -140,10 +140,11 @@
   }, true);
   // The first field, focused as soon as it is parsed, with what was typed
   // before it was there.
-  // In another site's frame the page takes the focus only when the user
-  // gives it (Tab into the frame, a click), not as it loads.
+  // In a frame the page takes the focus only once the user has given it
+  // the frame (Tab into it, a click), not as it loads.
+  window.heronMayTakeFocus = () => window.top === window || document.hasFocus();
   window.heronFirstField = (field) => {
-    if (window.top === window) field.focus();
+    if (window.heronMayTakeFocus()) field.focus();
     fieldThere = true;
     while (early.length > 0 && document.activeElement === field && typeInto(field, early[0])) early.shift();
     afterPaint(load);

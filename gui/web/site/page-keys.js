@@ -144,7 +144,7 @@ const heronKeys = (state) => {
   if (controls.has(focusedFirst)) {
     state.lastFocused = focusedFirst;
     window_.focusChanged(isButton(focusedFirst) ? focusedFirst : "");
-  } else if (window.top === window) {
+  } else if (window.heronMayTakeFocus()) {
     focusControl(heron.focusOnOpening(""), FocusReason.activation);
   }
   return {release};

@@ -226,6 +226,8 @@ step("load faults", async () => {
 // computes, with nothing typed lost.
 step("before the module", async () => {
   const {page, slow} = await openSlowly(12000);
+  // The page in its frame, given the focus as a user gives it.
+  await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
   await until(page, () => document.querySelector("iframe").contentDocument?.activeElement?.id === "Edit1",
               "the first field focused before the module", 10000);
   await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
