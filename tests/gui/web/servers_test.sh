@@ -95,6 +95,7 @@ run_nginx() {  # FRAMED
   pids+=($!)
   wait_for "$port" nginx "$conf/error.log" && check_site "nginx ($1)" "$port" "$1"
   kill "${pids[-1]}"
+  wait "${pids[-1]}" 2>/dev/null
 }
 
 # Apache: Debian's configuration tree with the modules and confs that its
@@ -135,10 +136,14 @@ run_apache() {  # FRAMED
   apache_tree "$conf" "$port" with-headers
   [[ $1 == framed ]] && sed -i 's|# Header set Content-Security-Policy|Header set Content-Security-Policy|' \
                           "$conf/sites-enabled/heron.conf"
-  apache "$conf" -DFOREGROUND 2>"$conf/log/start.log" &
+  # Not through the function, whose subshell $! would name, but Apache itself.
+  APACHE_RUN_USER=www-data APACHE_RUN_GROUP=www-data APACHE_PID_FILE=$conf/run/apache2.pid \
+    APACHE_RUN_DIR=$conf/run APACHE_LOCK_DIR=$conf/lock APACHE_LOG_DIR=$conf/log LANG=C \
+    "$servers/usr/sbin/apache2" -d "$conf" -DFOREGROUND 2>"$conf/log/start.log" &
   pids+=($!)
   wait_for "$port" Apache "$conf/log/start.log" && check_site "Apache ($1)" "$port" "$1"
   kill "${pids[-1]}"
+  wait "${pids[-1]}" 2>/dev/null
 }
 
 [[ -n $(block nginx) && -n $(block apache) ]] || fail "$guide has no nginx or no apache block"
