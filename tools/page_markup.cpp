@@ -66,6 +66,7 @@ void WriteLoadNotes(std::ostream& out) {
       {"webassembly", texts::kLoadNoWebAssembly},
       {"file", texts::kLoadMissingFile},
       {"module", texts::kLoadModuleFailed},
+      {"sandbox", texts::kLoadSandboxed},
   };
   for (const auto& [cause, words] : causes) {
     out << "<p data-cause=\"" << cause << "\" hidden>" << Escaped(words) << "</p>\n";

@@ -81,6 +81,11 @@ inline constexpr std::string_view kLoadMissingFile =
 inline constexpr std::string_view kLoadModuleFailed =
     "Ihr Rechenteil, das WebAssembly-Modul, ließ sich nicht laden oder starten: er fehlt, kam "
     "nicht vollständig an oder ist beschädigt.";
+inline constexpr std::string_view kLoadSandboxed =
+    "Die Seite steht in einem abgeschirmten Rahmen (sandbox) ohne eigenen Ursprung; dort darf "
+    "sie ihre Teile nicht vom Server laden. Die einzelne Datei heron.html, die alles in sich "
+    "trägt, läuft auch dort; oder der Rahmen erlaubt der Seite ihren Ursprung "
+    "(allow-same-origin).";
 inline constexpr std::string_view kLoadWhatToDo =
     "Bitte die Seite neu laden. Hilft das nicht, die Seite in einem anderen, aktuellen Browser "
     "öffnen, oder die Person fragen, die sie bereitstellt, etwa die Schule oder wer den Server "

@@ -128,6 +128,14 @@ parts = {"wasm": hashed("heron-module.wasm", wasm_bytes),
          "lesson": hashed("heron-lesson.wasm", lesson_bytes),
          "module": hashed("heron-module.js", module_text),
          "page": hashed("page.js", page_text)}
+# What each part's content must hash to, for the page's fetches to check
+# (Subresource Integrity): a part cut short on its way, and kept so by a
+# cache, is refused and fetched again.
+parts["integrity"] = {
+    parts[key]: "sha256-" + base64.b64encode(hashlib.sha256(
+        content.encode() if isinstance(content, str) else content).digest()).decode()
+    for key, content in (("wasm", wasm_bytes), ("lesson", lesson_bytes), ("module", module_text),
+                         ("page", page_text))}
 write(os.path.join(site, parts["page"]), page_text)
 write(os.path.join(site, parts["module"]), module_text)
 write(os.path.join(site, parts["wasm"]), wasm_bytes)
@@ -206,7 +214,7 @@ release = hashlib.sha256()
 for name in files:
     release.update(name.encode() + b"\0" + read(os.path.join(site, name), "rb"))
 release_data = {"cache": f"heron-{args.version}-{release.hexdigest()[:16]}", "files": ["./"] + files,
-                "page": parts["page"]}
+                "parts": parts["integrity"]}
 write(os.path.join(site, "service-worker.js"),
       f"self.heronRelease = {json.dumps(release_data)};\n"
       + read(os.path.join(args.pages, "service-worker.js")))

@@ -6,18 +6,29 @@
 "use strict";
 (() => {
   const root = document.documentElement;
-  const fail = (cause, detail) => {
+  const fail = (given, detail) => {
     if (root.dataset.ready || root.dataset.failed) return;
+    // In a sandboxed frame, which gives the page no origin of its own, the
+    // browser lets it load none of its parts from the server: that is what
+    // failed, not the part.
+    const sandboxed = self.origin === "null" && document.getElementById("heron-files") !== null &&
+                      given !== "webassembly";
+    const cause = sandboxed ? "sandbox" : given;
     root.dataset.failed = cause;
+    // Whatever of the page is left (its note while loading may be gone):
+    // saying why never fails in turn.
     const show = () => {
       const box = document.getElementById("load-failed");
-      box.querySelector(`[data-cause="${cause}"]`).hidden = false;
-      if (detail) {
-        const details = box.querySelector(".details");
+      if (!box) return;
+      const said = box.querySelector(`[data-cause="${cause}"]`);
+      if (said) said.hidden = false;
+      const details = box.querySelector(".details");
+      if (detail && details) {
         details.querySelector("code").textContent = detail;
         details.hidden = false;
       }
-      document.getElementById("loading").hidden = true;
+      const loading = document.getElementById("loading");
+      if (loading) loading.hidden = true;
       box.hidden = false;
     };
     if (document.readyState === "loading") addEventListener("DOMContentLoaded", show);
@@ -39,11 +50,22 @@
   };
   window.heronAfterPaint = afterPaint;
 
+  // A part of the page fetched with its content checked against the hash
+  // its release gives it (none for the single file's inline parts): where
+  // it does not match (a file cut short on its way and kept so by a cache),
+  // or does not come, once more past every cache, which keeps the whole
+  // file from then on; only then does the page give up.
+  let integrity = {};
+  const fetchChecked = (url) => {
+    const checked = integrity[url];
+    if (!checked) return fetch(url);
+    return fetch(url, {integrity: checked}).catch(() => fetch(url, {integrity: checked, cache: "reload"}));
+  };
   // The WebAssembly, compiled while it arrives where the server gives it its
   // type, else once it is there.
   const compile = (url) => {
     const compiled = (async () => {
-      const response = await fetch(url);
+      const response = await fetchChecked(url);
       if (!response.ok) throw new Error(`heron-module.wasm: ${response.status} ${response.statusText}`);
       if (response.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm") {
         return WebAssembly.compileStreaming(response);
@@ -73,18 +95,40 @@
     const files = document.getElementById("heron-files");
     if (loaded || !files) return;
     loaded = true;
-    const {wasm, lesson, module, page} = JSON.parse(files.textContent);
+    const parts = JSON.parse(files.textContent);
+    const {wasm, lesson, module, page} = parts;
+    integrity = parts.integrity ?? {};
     lessonSource = lesson;
-    const scripts = [module, page];
     if (typeof WebAssembly === "object") window.heronModuleCompiled = compile(wasm);
-    window.heronModuleText = fetch(module).then((response) => response.ok ? response.text() : null, () => null);
-    for (const src of scripts) {
+    const moduleText = fetchChecked(module).then((response) => response.ok ? response.text() : null);
+    window.heronModuleText = moduleText.catch(() => null);
+    // The scripts in their order, each checked against its hash; the
+    // page's, fetched meanwhile into the browser's cache, waits for the
+    // module's. One that does not match is run once more after its fetch
+    // past every cache.
+    const pageFetched = fetchChecked(page);
+    const run = (src) => new Promise((ran, failed) => {
       const script = document.createElement("script");
       script.src = src;
-      script.async = false;
-      if (src === scripts.at(-1)) script.addEventListener("load", () => started(src));
+      script.integrity = integrity[src] ?? "";
+      script.dataset.checked = "";
+      script.addEventListener("load", ran);
+      script.addEventListener("error", failed);
       document.head.append(script);
-    }
+    });
+    const runChecked = (src) => run(src).catch(() =>
+      fetch(src, {integrity: integrity[src], cache: "reload"}).then(() => run(src)));
+    pageFetched.catch(() => {});
+    (async () => {
+      for (const src of [module, page]) {
+        try {
+          await runChecked(src);
+        } catch {
+          return fail("file", src);
+        }
+      }
+      started(page);
+    })();
   };
   // The single file's, as soon as its text has been read (the script after
   // it says so), while the module's script follows.
@@ -145,6 +189,10 @@
   window.heronMayTakeFocus = () => window.top === window || document.hasFocus();
   window.heronFirstField = (field) => {
     if (window.heronMayTakeFocus()) field.focus();
+    // Given the frame later, with nothing in it focused: the first field.
+    else addEventListener("focus", () => {
+      if (document.activeElement === document.body) field.focus();
+    }, {once: true});
     fieldThere = true;
     while (early.length > 0 && document.activeElement === field && typeInto(field, early[0])) early.shift();
     afterPaint(load);
@@ -166,7 +214,9 @@
     return early;
   };
   addEventListener("error", (event) => {
-    if (event.target instanceof HTMLScriptElement) fail("file", event.target.src);
+    if (event.target instanceof HTMLScriptElement && !("checked" in event.target.dataset)) {
+      fail("file", event.target.src);
+    }
   }, true);
   // Whatever else fails before the window works (a script that does not
   // fit the page, say) says so too, rather than leave a window that does

@@ -205,20 +205,28 @@ document.documentElement.dataset.starting = "true";
   // no service worker), the page works on and says so, once. In another
   // site's frame (a learning platform's), offline use is that site's
   // matter, and the page says nothing of it.
+  // A sandboxed frame's page has no origin of its own and no service
+  // worker: the browser refuses even the question.
+  let workers = null;
+  try {
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) workers = navigator.serviceWorker;
+  } catch {
+    workers = null;
+  }
   let said = false;
   const sayNoOffline = (text) => {
-    if (said || navigator.serviceWorker?.controller || window.top !== window) return;
+    if (said || window.top !== window || workers?.controller) return;
     said = true;
     document.querySelector("main").append(element("p", {id: "no-offline", role: "status", text}));
   };
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    navigator.serviceWorker.register("service-worker.js", {updateViaCache: "none"}).then((registration) => {
+  if (workers) {
+    workers.register("service-worker.js", {updateViaCache: "none"}).then((registration) => {
       const installing = registration.installing;
       installing?.addEventListener("statechange", () => {
         if (installing.state === "redundant") sayNoOffline(words.noOffline);
       });
     }, () => sayNoOffline(words.noOffline));
-  } else if (location.protocol === "http:" && !window.isSecureContext) {
+  } else if (location.protocol === "http:" && !window.isSecureContext && self.origin !== "null") {
     sayNoOffline(words.noOfflineOverHttp);
   }
 })().catch((error) => loadFailed("module", String(error?.message ?? error)));

@@ -9,11 +9,32 @@
 // writes them as `heronRelease` on the line before this file.
 (() => {
   "use strict";
-  const {cache: CACHE, files: FILES, page: PAGE} = self.heronRelease;
+  const {cache: CACHE, files: FILES, parts: PARTS} = self.heronRelease;
   // What every page of the release carries, and a captive portal's page or a
   // server's error page does not.
   const MARK = '<meta name="application-name" content="Wurzel nach Heron">';
   const fresh = (request) => new Request(request, {cache: "no-cache"});
+  const nameOf = (request) => {
+    const path = new URL(request.url).pathname;
+    return path.endsWith("/") ? "./" : path.slice(path.lastIndexOf("/") + 1);
+  };
+  // Whether an answer is whole: a part of the page with the content its
+  // hash says, a page that lists exactly this release's parts.
+  const whole = async (request, response) => {
+    const name = nameOf(request);
+    if (PARTS[name]) {
+      const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer()));
+      return `sha256-${btoa(String.fromCharCode(...digest))}` === PARTS[name];
+    }
+    if (!(response.headers.get("Content-Type") ?? "").includes("text/html")) return true;
+    const listed = /<script type="application\/json" id="heron-files">([^<]*)<\/script>/
+        .exec(await response.clone().text());
+    if (!listed) return true;  // a page without parts, as index.html
+    const {integrity = {}} = JSON.parse(listed[1]);
+    const names = Object.keys(integrity).sort();
+    return JSON.stringify(names) === JSON.stringify(Object.keys(PARTS).sort()) &&
+           names.every((part) => integrity[part] === PARTS[part]);
+  };
 
   // Whether an answer is the release's own file: a 200 that came without a
   // redirect, a page only where a page belongs, and then one of the release's.
@@ -37,8 +58,12 @@
       await new Promise((settled) => setTimeout(settled, SETTLE_MS));
       const requests = FILES.map(fresh);
       const responses = await Promise.all(requests.map((request) => fetch(request)));
-      const checked = await Promise.all(requests.map((request, n) => ours(request, responses[n])));
-      if (checked.includes(false)) throw new Error("the server does not give the release's own files");
+      // Kept only whole: each file the release's own, each part as its hash
+      // says, the page listing just these parts. Else the release kept
+      // before stays, and a later visit tries again.
+      const checked = await Promise.all(requests.map(async (request, n) =>
+        (await ours(request, responses[n])) && whole(request, responses[n])));
+      if (checked.includes(false)) throw new Error("the server does not give the release's own files whole");
       const cache = await caches.open(CACHE);
       try {
         await Promise.all(requests.map((request, n) => cache.put(request, responses[n])));
@@ -61,13 +86,7 @@
   // Another release's page (the next one, while its files are still being
   // put on the server) is shown but not kept, so that the kept release
   // stays whole.
-  const keeps = async (request, response) => {
-    const path = new URL(request.url).pathname;
-    if (!FILES.includes(path.endsWith("/") ? "./" : path.slice(path.lastIndexOf("/") + 1))) return false;
-    if (!(response.headers.get("Content-Type") ?? "").includes("text/html")) return true;
-    const text = await response.clone().text();
-    return !text.includes('id="heron-files"') || text.includes(PAGE);
-  };
+  const keeps = async (request, response) => FILES.includes(nameOf(request)) && whole(request, response);
   // From the network where it gives the release's own file, else from the
   // cache: a login page, an error or no network at all leave the kept copy.
   addEventListener("fetch", (event) => {
@@ -75,7 +94,8 @@
     event.respondWith(caches.open(CACHE).then(async (cache) => {
       let response;
       try {
-        response = await fetch(event.request, {cache: "no-cache"});
+        // A page that found a part cut short asks past every cache.
+        response = await fetch(event.request, {cache: event.request.cache === "reload" ? "reload" : "no-cache"});
       } catch (error) {
         const kept = await cache.match(event.request, {ignoreSearch: true});
         if (kept) return kept;

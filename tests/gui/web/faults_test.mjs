@@ -159,7 +159,7 @@ const failsToLoad = async (url, cause, what, {before} = {}) => {
 // Rechenweg cannot be had.
 step("no lesson part", async () => {
   const own = await variant({"heron-lesson.wasm": null});
-  const page = await open(site(own), {missing: true});
+  const page = await open(site(own), {missing: true, faulty: true});
   await fill(page, "2", "2");
   await key(page, "Enter");
   await shows(page, "1,41", "3", "a compute without the lesson's part");
@@ -226,7 +226,9 @@ step("load faults", async () => {
 // computes, with nothing typed lost.
 step("before the module", async () => {
   const {page, slow} = await openSlowly(12000);
-  // The page in its frame, given the focus as a user gives it.
+  // The page in its frame, given the focus once its window stands, as a
+  // user gives it: its first field takes it.
+  await until(page, () => document.querySelector("iframe").contentDocument?.getElementById("Edit1"), "the window");
   await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
   await until(page, () => document.querySelector("iframe").contentDocument?.activeElement?.id === "Edit1",
               "the first field focused before the module", 10000);

@@ -90,6 +90,13 @@ export const serve = (dir = siteDir, {lastModified = false, types: own = {}, hos
       setTimeout(() => server.emit("request", request, response), wait);
       return;
     }
+    server.asked ??= {};
+    server.asked[path.slice(1)] = (server.asked[path.slice(1)] ?? 0) + 1;
+    // No network: the connection drops.
+    if (server.fault === "down") {
+      request.socket.destroy();
+      return;
+    }
     if (server.fault === "portal") {
       response.writeHead(200, {"Content-Type": "text/html"});
       response.end("<!DOCTYPE html><html><body><form>Anmelden im Schulnetz</form></body></html>");
@@ -115,6 +122,13 @@ export const serve = (dir = siteDir, {lastModified = false, types: own = {}, hos
         }
       }
       response.writeHead(200, headers);
+      // A file cut short, as while it is being uploaded: its first half,
+      // for as many answers as `cut` says.
+      if (server.cut?.[path.slice(1)] > 0) {
+        server.cut[path.slice(1)] -= 1;
+        response.end(body.subarray(0, body.length >> 1));
+        return;
+      }
       // A file that stops before a text of its own for a while, as over a
       // slow network.
       const [before, ms] = server.stall?.[path.slice(1)] ?? [];
@@ -165,11 +179,18 @@ const ownOrigin = (url) => /^(data|blob|file):/.test(url) || ["127.0.0.1", other
 // what their Content-Security-Policy refused and every request to another
 // origin; what a page raises fails the test (as it does for the pages it
 // frames, where `raised` names them so).
-export const newPage = async ({missing = false, width = 1024, height = 768, raised = "the page"} = {}) => {
+// Firefox reports as the page's errors what the browser did for it where a
+// test makes the server fail on purpose (`faulty`): a part refused for its
+// hash, a load its service worker could not answer, a missing worker, a
+// part refused to a frame without an origin.
+const browserReports = /Loading Worker from|integrity attribute match|FetchEvent\.respondWith\(\) that rejected|Cross-Origin Request Blocked|not eligible for integrity checks/;
+export const newPage = async ({missing = false, faulty = false, width = 1024, height = 768,
+                               raised = "the page"} = {}) => {
   const page = await browser.newPage();
   page.on("pageerror", (error) => {
-    // Firefox reports a missing worker's script as the page's error.
-    if (!(missing && /Loading Worker from/.test(error.message))) check(false, `${raised} raised: ${error.message}`);
+    const reported = (missing && /Loading Worker from/.test(error.message)) ||
+                     (faulty && browserReports.test(error.message));
+    if (!reported) check(false, `${raised} raised: ${error.message}`);
   });
   page.on("request", (request) => {
     if (!ownOrigin(request.url())) offsite.add(request.url().slice(0, 100));
@@ -185,8 +206,8 @@ export const newPage = async ({missing = false, width = 1024, height = 768, rais
   return page;
 };
 // Such a page with the window up.
-export const open = async (url, {missing = false} = {}) => {
-  const page = await newPage({missing});
+export const open = async (url, {missing = false, faulty = false} = {}) => {
+  const page = await newPage({missing, faulty});
   await page.goto(url);
   await page.waitForSelector("html[data-ready]", {timeout: 20000});
   return page;

@@ -3,6 +3,7 @@
 // release reaching a returning visitor through a server that lets files be cached by age.
 //
 //   node offline_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
+import {createHash} from "node:crypto";
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
@@ -107,9 +108,17 @@ step("update", async () => {
     check(change(text) !== text, `release B's ${name} differs from A's`);
     writeFileSync(join(dir, fileOf(name)), change(text));
   };
-  edit("heron.html", (text) => text.replace('<html lang="de">', '<html lang="de" data-release="B">'));
-  edit("page.js", (text) => `${text}\ndocument.documentElement.dataset.script = "B";\n`);
-  edit("service-worker.js", (text) => text.replace(/"cache": "([^"]*)"/, '"cache": "$1-B"'));
+  // Its page script under a name of its content, as the build names it,
+  // which the page and the service worker list with its hash.
+  const script = `${readFileSync(join(dir, fileOf("page.js")), "utf8")}\ndocument.documentElement.dataset.script = "B";\n`;
+  const scriptName = `page.${createHash("sha256").update(script).digest("hex").slice(0, 16)}.js`;
+  writeFileSync(join(dir, scriptName), script);
+  rmSync(join(dir, fileOf("page.js")));
+  const integrity = `sha256-${createHash("sha256").update(script).digest("base64")}`;
+  const renamed = (text) => text.replaceAll(fileOf("page.js"), scriptName)
+    .replace(/("page\.[0-9a-f]{16}\.js": ")sha256-[^"]*/, `$1${integrity}`);
+  edit("heron.html", (text) => renamed(text).replace('<html lang="de">', '<html lang="de" data-release="B">'));
+  edit("service-worker.js", (text) => renamed(text).replace(/"cache": "([^"]*)"/, '"cache": "$1-B"'));
   age(20);
   // The pupil comes back again, and at most reloads once.
   await page.goto(site(own));

@@ -136,7 +136,7 @@ step("a half upload", async () => {
   const again = serverDir(siteDir);
   age(again, 30);
   const own = await serve(again, {lastModified: true});
-  const page = await open(site(own));
+  const page = await open(site(own), {faulty: true});
   await until(page, () => navigator.serviceWorker?.controller, "the page kept by its service worker", 20000);
   upload(again, releaseB, {only: ["heron.html"]});
   await page.reload();
@@ -159,9 +159,97 @@ step("a half upload", async () => {
   rmSync(mixed, {recursive: true, force: true});
 });
 
+// A part cut short during an upload, with the build's date weeks ago, which
+// the browser's cache would keep as it is by that age: the page finds it
+// does not match its hash, fetches it once more past every cache and
+// computes, and goes on doing so; a part that never comes whole makes it say
+// so after that second try.
+step("a part cut short and kept by its age", async () => {
+  const dir = serverDir(siteDir);
+  age(dir, 30);
+  const own = await serve(dir, {lastModified: true});
+  const {wasm, module, page: script} = filesOf(dir);
+  own.cut = {[wasm]: 1, [module]: 1, [script]: 1};
+  const page = await browserPage(site(own));
+  await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  for (const visit of ["first", "next"]) {
+    await fill(page, "2", "2");
+    await key(page, "Enter");
+    await shows(page, "1,41", "3", `the ${visit} visit after parts came cut short`);
+    await page.reload();
+    await page.waitForSelector("html[data-ready]", {timeout: 20000});
+  }
+  await page.close();
+  await stop(own);
+
+  const broken = await serve(dir, {lastModified: true});
+  broken.cut = {[wasm]: Infinity};
+  const never = await browserPage(site(broken));
+  if (await until(never, () => document.documentElement.dataset.failed, "the page says a part never came whole", 20000)) {
+    equal(broken.asked[wasm] >= 2, true, `the part asked for once more: ${broken.asked[wasm]} times`);
+  }
+  await never.close();
+  await stop(broken);
+  rmSync(dir, {recursive: true, force: true});
+});
+
+// The name of the cache a release's service worker keeps it in; whether a
+// page's origin keeps only that one, within some seconds.
+const cacheOf = (dir) => JSON.parse(readFileSync(join(dir, "service-worker.js"), "utf8")
+  .match(/self\.heronRelease = (.*);\n/)[1]).cache;
+const keepsOnly = async (page, name) => {
+  const end = Date.now() + 20000;
+  let names = [];
+  while (Date.now() < end) {
+    names = await page.evaluate(() => caches.keys());
+    if (names.length === 1 && names[0] === name) return true;
+    await settle(200);
+  }
+  console.log(`kept: ${names}, not ${name}`);
+  return false;
+};
+
+// The next release uploaded its parts and service worker first, its page
+// last: the new service worker, finding the old page, keeps nothing of
+// the new release and leaves the old one kept, so that the page still
+// opens without a network; once the page is there too, the next visit
+// keeps the new release.
+step("a release uploaded page last", async () => {
+  const dir = serverDir(siteDir);
+  age(dir, 30);
+  const own = await serve(dir, {lastModified: true});
+  const page = await open(site(own), {faulty: true});
+  await until(page, () => navigator.serviceWorker?.controller, "release A kept by its service worker", 20000);
+  upload(dir, releaseB, {only: readdirSync(releaseB).filter((name) => !["heron.html", "index.html"].includes(name))});
+  const tab = await open(site(own), {faulty: true});
+  // Release B's service worker tries, and finds A's page on the server.
+  await settle(4000);
+  check(await keepsOnly(tab, cacheOf(siteDir)), "release A kept, nothing of B");
+  own.fault = "down";
+  await tab.reload();
+  await tab.waitForSelector("html[data-ready]", {timeout: 20000});
+  equal(await runs(tab), [idOf(siteDir), idOf(siteDir)], "without a network, the release kept: A");
+  await fill(tab, "2", "2");
+  await key(tab, "Enter");
+  await shows(tab, "1,41", "3", "release A without a network");
+  own.fault = undefined;
+  upload(dir, releaseB, {only: ["heron.html", "index.html"]});
+  await tab.reload();
+  await tab.waitForSelector("html[data-ready]", {timeout: 20000});
+  check(await keepsOnly(tab, cacheOf(releaseB)), "release B kept whole, and A's copy gone");
+  own.fault = "down";
+  await tab.reload();
+  await tab.waitForSelector("html[data-ready]", {timeout: 20000});
+  equal(await runs(tab), [idOf(releaseB), idOf(releaseB)], "without a network, the release kept once whole: B");
+  await page.close();
+  await tab.close();
+  await stop(own);
+  rmSync(dir, {recursive: true, force: true});
+});
+
 // A page that may not start: opened without waiting for its window.
 const browserPage = async (url) => {
-  const page = await newPage();
+  const page = await newPage({faulty: true});
   await page.goto(url);
   return page;
 };

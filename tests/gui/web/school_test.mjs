@@ -163,4 +163,46 @@ step("the page in a frame of another origin", async () => {
   await stop(outer);
 }, ["frames"]);
 
+// A frame with the sandbox attribute, as some platforms embed what a
+// teacher uploads: the single file starts there and computes, without a
+// service worker and without a word of one; the site's page, whose parts
+// the browser will not load for a frame without an origin, says that this
+// is what failed.
+step("the page in a sandboxed frame", async () => {
+  const outer = await serve();
+  const beside = await serve(dirname(singleFile));
+  for (const [url, what] of [[site(beside), "the single file"], [site(server), "the site's page"]]) {
+    const page = await newPage({width: 1600, height: 1000, raised: `${what} in a sandboxed frame`, faulty: true});
+    await page.goto(site(outer).replace("heron.html", "LICENSE.txt"));
+    await page.evaluate((src) => {
+      const frame = document.createElement("iframe");
+      frame.setAttribute("sandbox", "allow-scripts");
+      frame.style = "width: 1500px; height: 900px; border: 0";
+      frame.src = src;
+      document.body.replaceChildren(frame);
+    }, url);
+    await settle(300);
+    const frame = page.frames().find((f) => f !== page.mainFrame());
+    await frame.waitForSelector("html[data-ready], html[data-failed]", {timeout: 20000});
+    if (what === "the single file") {
+      equal(await frame.evaluate(() => [self.origin, document.documentElement.dataset.failed ?? ""]), ["null", ""],
+            "the single file starts in a sandboxed frame");
+      await frame.$eval("#Edit1", (e) => { e.value = "2"; });
+      await frame.$eval("#Edit2", (e) => { e.value = "2"; });
+      await frame.click("#BitBtn2");
+      await until(frame, () => document.getElementById("Edit3").value === "1,41", "a compute in a sandboxed frame");
+      await settle(500);
+      equal(await frame.evaluate(() => document.getElementById("no-offline")), null, "no word of offline use there");
+    } else {
+      equal(await frame.evaluate(() => [document.documentElement.dataset.failed,
+                                        !document.getElementById("load-failed").hidden,
+                                        document.querySelector("[data-cause=sandbox]").hidden]),
+            ["sandbox", true, false], "the site's page says what failed in a sandboxed frame");
+    }
+    await page.close();
+  }
+  await stop(outer);
+  await stop(beside);
+}, ["frames"]);
+
 await run();
