@@ -7,8 +7,8 @@ OUT holds, for each processor N that a measurement ran on alone,
 figures.cpuN.json (Google Benchmark's JSON) and startup.cpuN.txt ("heron MS
 KB" and "empty MS KB" lines), and further places.json, box.txt, paste.txt
 ("NAME VALUE" lines) and, where
-measured, windows_startup.cpuN.txt, windows_size.txt, web.cpuN.txt and
-web_startup.txt. Each ratio is taken per processor; the best processor's is
+measured, windows_startup.cpuN.txt, windows_size.txt, web.cpuN.txt,
+web_startup.txt, web_box.txt, web_paste.txt and web_size.txt. Each ratio is taken per processor; the best processor's is
 the figure, since a processor that the machine shares with other work slows
 the throughput of both sides unevenly. Prints one line per limit, figure and
 ratio, the ratios last.
@@ -128,6 +128,17 @@ if os.path.exists(f"{out}/web_box.txt"):
     for line in open(f"{out}/web_box.txt"):
         browser, ms = line.split()
         limits.append((f"web_megabyte_radicand_error_box_{browser}_ms", float(ms), 300))
+# Ten megabytes pasted on the page, computed and refused: the time to the
+# box, and what the page's processes keep after it.
+if os.path.exists(f"{out}/web_paste.txt"):
+    pasted = {}
+    for line in open(f"{out}/web_paste.txt"):
+        browser, name, value = line.split()
+        pasted[(browser, name)] = float(value)
+    for browser in ("chromium", "firefox"):
+        limits.append((f"web_ten_megabyte_paste_to_box_{browser}_ms", pasted[(browser, "paste_to_box_ms")], 1000))
+        limits.append((f"web_ten_megabyte_paste_kept_after_box_{browser}_mb",
+                       pasted[(browser, "paste_after_mb")] - pasted[(browser, "paste_start_mb")], 100))
 if os.path.exists(f"{out}/web_size.txt"):
     limits.append(("web_page_gzipped_kb", int(open(f"{out}/web_size.txt").read()) / 1000, 150))
 

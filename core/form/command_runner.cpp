@@ -31,7 +31,10 @@ std::optional<std::string> MessageOf(std::exception_ptr error) {
 }  // namespace
 
 ErrorBox ErrorBoxFor(const std::string& message) {
-  ErrorBox box{WithSafeQuote(ErrorBoxText(message)), {}};
+  // The quote made once, and the period put onto it: a field's text may be
+  // megabytes.
+  ErrorBox box{WithSafeQuote(message), {}};
+  EndBoxText(box.text);
   box.shown = ShortenedForBox(box.text);
   box.abridged = box.shown != box.text;
   return box;

@@ -70,11 +70,12 @@ void Form::end() { End(view_); }
 // its error's class, before the error leaves the command.
 template <typename Read>
 auto Form::read(Field field, Read convert) {
-  const std::string text = view_.text(field);
+  std::string text = view_.text(field);
   try {
     return convert(text);
   } catch (const Exception& error) {
-    if (std::optional<ComputeReport::Refused> refused = RefusalOf(error, field, text)) {
+    // The text is the report's from here on: it may be megabytes.
+    if (std::optional<ComputeReport::Refused> refused = RefusalOf(error, field, std::move(text))) {
       view_.showReport({std::move(*refused), {}, std::nullopt, run_separator_, {}});
     }
     throw;

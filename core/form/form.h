@@ -54,7 +54,8 @@ class FormView : public Fields {
   }
   // A compute came to an end, in its results or in its message: how, for a
   // window that shows it. Before the results or the box.
-  virtual void showReport(const ComputeReport& report) { static_cast<void>(report); }
+  // (Given to keep: it may hold a field's text of megabytes.)
+  virtual void showReport(ComputeReport report) { static_cast<void>(report); }
   // The button that Enter would press gets the default frame; the others
   // lose it.
   virtual void showDefaultButton(design::Button button) = 0;

@@ -59,8 +59,12 @@ std::string Shortened(std::string_view text, std::size_t head, std::size_t tail)
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
+  EndBoxText(text);
   return text;
+}
+
+void EndBoxText(std::string& text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
 }
 
 std::string ShortenedForBox(std::string_view text) { return Shortened(text, kShownHead, kShownTail); }

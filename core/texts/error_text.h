@@ -11,6 +11,8 @@ namespace heron {
 // empty or its last byte is not above "." (a period, a blank, a closing
 // parenthesis, an apostrophe, a comma, ...).
 std::string ErrorBoxText(std::string_view message);
+// The same in place.
+void EndBoxText(std::string& text);
 
 // What of a long text shows: its first and last characters around the
 // ellipsis.

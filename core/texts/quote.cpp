@@ -47,27 +47,65 @@ std::string NameOf(char32_t code) {
 
 }  // namespace
 
-std::string SafeQuote(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 6);
-  bool isolate = false;
+namespace {
+
+// Printable ASCII and tabs, most of any text: as they are, a run at once.
+bool Plain(char byte) { return (byte >= 0x20 && byte < 0x7F) || byte == '\t'; }
+
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+  return static_cast<std::size_t>(
+      std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), Plain) -
+      text.begin());
+}
+
+bool Isolated(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
+    if (Plain(text[at])) {
+      at = PlainRunEnd(text, at);
+      continue;
+    }
+    const Utf8Character character = CharacterAt(text, at);
+    if (In(kRightToLeft, character.code) || In(kDirectional, character.code)) return true;
+    at += character.size;
+  }
+  return false;
+}
+
+// The quote onto `out`, without a copy of the text on the way: a field's
+// text may be megabytes.
+void AppendSafeQuote(std::string& out, std::string_view text) {
+  const bool isolate = Isolated(text);
+  if (isolate) out += "\u2068";
+  for (std::size_t at = 0; at < text.size();) {
+    if (Plain(text[at])) {
+      const std::size_t end = PlainRunEnd(text, at);
+      out.append(text.substr(at, end - at));
+      at = end;
+      continue;
+    }
     const Utf8Character character = CharacterAt(text, at);
     const char32_t code = character.code;
-    if (In(kRightToLeft, code) || In(kDirectional, code)) isolate = true;
-    if (code < 0x20 && code != '\t') {
-      quoted.push_back(' ');
+    if (code < 0x20) {
+      out.push_back(' ');
     } else if (In(kInvisible, code)) {
-      quoted += NameOf(code);
+      out += NameOf(code);
     } else if (!character.valid) {
-      quoted += "\uFFFD";
+      out += "\uFFFD";
     } else {
-      quoted.append(text.substr(at, character.size));
+      out.append(text.substr(at, character.size));
     }
     at += character.size;
   }
-  if (!isolate) return quoted;
-  return "\u2068" + quoted + "\u2069";
+  if (isolate) out += "\u2069";
+}
+
+}  // namespace
+
+std::string SafeQuote(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 6);
+  AppendSafeQuote(quoted, text);
+  return quoted;
 }
 
 std::string WithSafeQuote(std::string_view message) {
@@ -75,7 +113,12 @@ std::string WithSafeQuote(std::string_view message) {
   if (!message.starts_with('\'') || close == 0 || close == std::string_view::npos) {
     return std::string(message);
   }
-  return "'" + SafeQuote(message.substr(1, close - 1)) + std::string(message.substr(close));
+  std::string quoted;
+  quoted.reserve(message.size() + 8);
+  quoted.push_back('\'');
+  AppendSafeQuote(quoted, message.substr(1, close - 1));
+  quoted.append(message.substr(close));
+  return quoted;
 }
 
 }  // namespace heron

@@ -12,6 +12,13 @@ namespace heron {
 // count.
 enum class Field { Edit1, Edit2, Edit3, Edit4 };
 
+// How many characters a window's field lays out: a longer text (a paste of
+// megabytes) shows as its first and last characters around the ellipsis,
+// as a box shows it, and is held whole until it is changed otherwise.
+// Laying out more costs a field's toolkit seconds and hundreds of
+// megabytes.
+inline constexpr std::size_t kFieldLaidOut = std::size_t{1} << 20;
+
 // What the commands need of a window: its four field texts and a close
 // request.
 class Fields {

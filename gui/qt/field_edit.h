@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "core/window/fields.h"
+
 class QContextMenuEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -12,7 +14,7 @@ class QMouseEvent;
 namespace heron {
 
 // A field that holds a text of any length but lays out at most
-// `kLaidOut` characters: Qt's line edit takes some 90 bytes a character
+// kFieldLaidOut characters: Qt's line edit takes some 90 bytes a character
 // to lay a text out and to undo its typing, a gigabyte for a paste of ten
 // megabytes. A longer text shows as its first and last characters around
 // " … ", as a box shows it, and is held whole (pasted, dropped or set)
@@ -20,7 +22,7 @@ namespace heron {
 // shows. Copying all of it copies it whole.
 class FieldEdit : public QLineEdit {
  public:
-  static constexpr qsizetype kLaidOut = qsizetype{1} << 20;
+  static constexpr auto kLaidOut = static_cast<qsizetype>(kFieldLaidOut);
 
   explicit FieldEdit(QWidget* parent);
 

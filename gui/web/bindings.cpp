@@ -9,8 +9,10 @@
 #include "core/lesson/lesson_texts.h"
 #include "core/run/run.h"
 #include "core/run/worker_messages.h"
+#include "core/texts/error_text.h"
 #include "core/texts/texts.h"
 #include "core/window/design.h"
+#include "core/window/fields.h"
 #include "core/window/placement.h"
 #include "core/window/title.h"
 #include "core/window/keys.h"
@@ -40,6 +42,13 @@ val Design() {
   words.set("lessonCopyRefused", std::string(texts::kLessonCopyRefused));
   words.set("lessonPartMissing", std::string(texts::kLessonPartMissing));
   window.set("texts", words);
+  // A field's longest text laid out, and how a longer one shows.
+  val shown = val::object();
+  shown.set("laidOut", static_cast<double>(kFieldLaidOut));
+  shown.set("head", static_cast<double>(kShownHead));
+  shown.set("tail", static_cast<double>(kShownTail));
+  shown.set("ellipsis", std::string(kEllipsis));
+  window.set("fieldShown", shown);
   val controls = val::array();
   for (const design::ControlDesign& row : design::kControls) {
     val control = val::object();

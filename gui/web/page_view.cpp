@@ -19,19 +19,26 @@ std::string NameOf(Field field) { return std::string(design::DesignOf(field).nam
 }  // namespace
 
 std::string PageView::text(Field field) const {
-  if (!texts_) {
+  const auto at = static_cast<std::size_t>(field);
+  if (!texts_ || !(*texts_)[at]) {
     const val texts = page_.call<val>("texts");
-    texts_.emplace();
-    for (std::size_t i = 0; i < texts_->size(); ++i) (*texts_)[i] = texts[i].as<std::string>();
+    if (!texts_) texts_.emplace();
+    for (std::size_t i = 0; i < texts_->size(); ++i) {
+      if (!(*texts_)[i]) (*texts_)[i] = texts[i].as<std::string>();
+    }
   }
-  return (*texts_)[static_cast<std::size_t>(field)];
+  // Given away, not copied: a field's text may be megabytes, and a command
+  // reads each field once; a second read asks the page again.
+  std::string taken = std::move(*(*texts_)[at]);
+  (*texts_)[at].reset();
+  return taken;
 }
 
 void PageView::setText(Field field, std::string_view text) {
   // A command that writes the results' fields itself ends a wait for them.
   if (field == Field::Edit3 || field == Field::Edit4) held_.reset();
   page_.call<void>("setText", NameOf(field), std::string(text));
-  if (texts_) (*texts_)[static_cast<std::size_t>(field)] = text;
+  if (texts_) (*texts_)[static_cast<std::size_t>(field)] = std::string(text);
 }
 
 void PageView::showError(const ErrorBox& box) {
@@ -60,20 +67,20 @@ void PageView::showResults(std::string_view root, std::string_view loops,
   texts.set(NameOf(Field::Edit4), std::string(loops));
   page_.call<void>("showResults", texts, std::string(sentence));
   if (texts_) {
-    (*texts_)[static_cast<std::size_t>(Field::Edit3)] = root;
-    (*texts_)[static_cast<std::size_t>(Field::Edit4)] = loops;
+    (*texts_)[static_cast<std::size_t>(Field::Edit3)] = std::string(root);
+    (*texts_)[static_cast<std::size_t>(Field::Edit4)] = std::string(loops);
   }
 }
 
 // Kept, not worked out: the lesson view works out its lesson once it is
 // asked for it.
-void PageView::showReport(const ComputeReport& report) {
+void PageView::showReport(ComputeReport report) {
   held_.reset();
   if (report.outcome && report.outcome->trace != nullptr) {
     last_run_ = report;
     run_due_ = true;
   }
-  last_report_ = report;
+  last_report_ = std::move(report);
   due_ = true;
   to_hand_ = true;
   page_.call<void>("afterPaint");

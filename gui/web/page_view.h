@@ -35,7 +35,7 @@ class PageView : public FormView {
   void showResults(std::string_view root, std::string_view loops,
                    std::string_view sentence) override;
   // The lesson view follows once the page has drawn the result.
-  void showReport(const ComputeReport& report) override;
+  void showReport(ComputeReport report) override;
   void showDefaultButton(design::Button button) override;
   void post(std::function<void()> task) override;
 
@@ -89,7 +89,8 @@ class PageView : public FormView {
   emscripten::val page_;
   int depth_ = 0;
   bool error_shown_ = false;
-  mutable std::optional<std::array<std::string, 4>> texts_;  // for this turn
+  // For this turn: each field's text until the form takes it.
+  mutable std::optional<std::array<std::optional<std::string>, 4>> texts_;
   std::deque<std::function<void()>> posted_;
   void remake();
   void handLesson();

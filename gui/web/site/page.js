@@ -111,12 +111,79 @@ document.documentElement.dataset.starting = "true";
   const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
     : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD"));
 
+  // A field lays out as much as the design says (browsers take seconds and
+  // hundreds of megabytes for a paste of ten): a longer text shows as its
+  // first and last characters around the ellipsis, as the box shows it, and
+  // is held whole, pasted, dropped or set, until the field is changed
+  // otherwise; from then on it holds what it shows. Copying all of it
+  // copies it whole. In UTF-16 units, a surrogate pair never cut.
+  const {laidOut, head, tail, ellipsis} = design.fieldShown;
+  const held = new Map();  // a field's name: {whole, shown, head, tail}
+  const wholeOf = (name) => {
+    const kept = held.get(name);
+    return kept && controls.get(name).value === kept.shown ? kept.whole : controls.get(name).value;
+  };
+  const setWhole = (name, text) => {
+    const field = controls.get(name);
+    if (text.length <= laidOut) {
+      held.delete(name);
+      field.value = text;
+      return;
+    }
+    const start = /[\uD800-\uDBFF]/.test(text[head - 1]) ? head + 1 : head;
+    const end = /[\uDC00-\uDFFF]/.test(text[text.length - tail]) ? tail + 1 : tail;
+    const shown = text.slice(0, start) + ellipsis + text.slice(text.length - end);
+    held.set(name, {whole: text, shown, head: start, tail: end});
+    field.value = shown;
+  };
+  // A place in what shows as a place in the whole text.
+  const wholePlace = (name, at) => {
+    const kept = held.get(name);
+    if (!kept || controls.get(name).value !== kept.shown || at <= kept.head) return at;
+    const fromEnd = kept.shown.length - at;
+    return fromEnd <= kept.tail ? kept.whole.length - fromEnd : kept.head;
+  };
+  for (const name of design.fields) {
+    const field = controls.get(name);
+    // What is pasted or dropped in place of the selection: held
+    // where the result is longer than the field lays out, else the
+    // browser's to insert.
+    const insertLong = (event, inserted) => {
+      if (typeof inserted !== "string" || field.readOnly) return;
+      const whole = wholeOf(name);
+      const start = wholePlace(name, field.selectionStart);
+      const end = wholePlace(name, field.selectionEnd);
+      if (whole.length - (end - start) + inserted.length <= laidOut) return;
+      event.preventDefault();
+      setWhole(name, whole.slice(0, start) + inserted + whole.slice(end));
+      field.setSelectionRange(field.value.length, field.value.length);
+    };
+    field.addEventListener("paste", (event) => insertLong(event, event.clipboardData?.getData("text/plain")));
+    // A drop, and a paste the paste event did not see; typing edits what
+    // shows.
+    field.addEventListener("beforeinput", (event) => {
+      if (event.inputType === "insertFromDrop" || event.inputType === "insertFromPaste") {
+        insertLong(event, event.data ?? event.dataTransfer?.getData("text/plain"));
+      }
+    });
+    field.addEventListener("input", () => {
+      if (held.get(name)?.shown !== field.value) held.delete(name);
+    });
+    field.addEventListener("copy", (event) => {
+      const kept = held.get(name);
+      if (!kept || field.value !== kept.shown || field.selectionStart !== 0 ||
+          field.selectionEnd !== field.value.length) return;
+      event.clipboardData.setData("text/plain", kept.whole);
+      event.preventDefault();
+    });
+  }
+
   // The view the form draws through.
   const page = {
     // Into the module as UTF-8, which has no lone surrogate: each becomes
     // U+FFFD, as Qt's conversion makes it, and no other character is lost.
-    texts: () => design.fields.map((name) => wellFormed(controls.get(name).value)),
-    setText: (name, text) => { controls.get(name).value = text; },
+    texts: () => design.fields.map((name) => wellFormed(wholeOf(name))),
+    setText: setWhole,
     showResults: (texts, sentence) => {
       for (const [name, text] of Object.entries(texts)) controls.get(name).value = text;
       announcement.textContent = sentence;

@@ -52,7 +52,7 @@ class TestView : public FormView {
     progress.push_back("close");
   }
   void announce(std::string_view sentence) override { announced.emplace_back(sentence); }
-  void showReport(const ComputeReport& report) override { reports.push_back(report); }
+  void showReport(ComputeReport report) override { reports.push_back(std::move(report)); }
   void showDefaultButton(Button button) override { defaults.push_back(button); }
   void post(std::function<void()> task) override { tasks.push_back(std::move(task)); }
 

@@ -163,7 +163,8 @@ export const browser = await launch("de-DE");
 // What the driver can do besides driving keys, pointer and scripts.
 export const can = browser.can ?? {deviceScaleFactor: true, touch: true, forcedColors: browserName === "chromium",
                             scriptBeforePage: true, languageChange: true, requests: true, frames: true,
-                            pdf: browserName === "chromium", accessibilityTree: browserName === "chromium"};
+                            pdf: browserName === "chromium", accessibilityTree: browserName === "chromium",
+                            clipboard: true};
 
 // Every request any page makes to another origin than its own; the page
 // makes none.

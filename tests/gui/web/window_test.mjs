@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as on the desktop: its layout against the design, every key rule, the error box,
-// a long run's progress and cancel, a change of language between two commands, the end.
+// a paste of megabytes, a long run's progress and cancel, a change of language between two
+// commands, the end.
 //
 //   node window_test.mjs chromium|firefox|webkit SITE_DIR SINGLE_FILE SCREENSHOT_DIR NATIVE_CASES
 import {browserName, layout, scenarios, check, equal, open, value, focused, fill, key, settle,
@@ -229,6 +230,49 @@ step("errors", async () => {
   await page.close();
 });
 
+
+// Ten megabytes pasted into a field: it shows their first and last
+// characters around " … ", as the box does, and holds them whole for the
+// compute, which quotes them whole, and for a copy of all of it; an edit
+// leaves the field with what it shows.
+step("a paste of megabytes", async () => {
+  const page = await open(site(server));
+  const whole = `${"7".repeat(10 << 20)}x`;
+  await page.click("#Edit1");
+  if (browserName === "chromium") {
+    await page.browserContext().overridePermissions(new URL(site(server)).origin,
+                                                    ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  }
+  await page.evaluate((text) => navigator.clipboard.writeText(text), whole);
+  await page.$eval("#Edit1", (e) => e.select());
+  await key(page, "KeyV", "Control");
+  const shown = await value(page, "Edit1");
+  equal([shown.length, shown.startsWith("7".repeat(300) + " \u2026 "), shown.endsWith("7".repeat(59) + "x")],
+        [363, true, true], "the field shows the paste's first 300 and last 60 characters");
+  await key(page, "Enter");
+  if (await until(page, () => document.querySelector("[role=alertdialog]"), "the box for the paste")) {
+    const copied = await copiedFromBox(page);
+    equal([copied.length, copied === `'${whole}' ist kein gültiger Gleitkommawert.`], [whole.length + 36, true],
+          "the compute quoted the paste whole");
+    await key(page, "Enter");
+  }
+  const copy = await page.$eval("#Edit1", (field) => {
+    field.select();
+    const event = new ClipboardEvent("copy", {clipboardData: new DataTransfer(), bubbles: true, cancelable: true});
+    field.dispatchEvent(event);
+    return event.clipboardData.getData("text/plain").length;
+  });
+  equal(copy, whole.length, "a copy of all of the field copies the paste whole");
+  await page.$eval("#Edit1", (field) => field.setSelectionRange(field.value.length, field.value.length));
+  await page.keyboard.type("9");
+  await key(page, "Enter");
+  if (await until(page, () => document.querySelector("[role=alertdialog]"), "the box after an edit")) {
+    equal(await copiedFromBox(page), `'${shown}9' ist kein gültiger Gleitkommawert.`,
+          "an edit leaves the field with what it shows");
+    await key(page, "Enter");
+  }
+  await page.close();
+}, ["clipboard"]);
 
 step("long run", async () => {
   const page = await open(site(server));
