@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,8 +143,25 @@ TEST(Lesson, EndsTheRoundingInTheWindowsText) {
 
 // Sentences in the school's notation: powers raised, never "E" or "^"; the
 // last rounding step alone ends in the window's text, whatever its form.
+bool WritesLikeACalculator(const std::string& sentence) {
+  if (sentence.find('^') != std::string::npos) return true;
+  auto digit = [&](std::size_t i) {
+    return i < sentence.size() && sentence[i] >= '0' && sentence[i] <= '9';
+  };
+  for (std::size_t e = sentence.find('E'); e != std::string::npos; e = sentence.find('E', e + 1)) {
+    const std::size_t after = e + 1 + (e + 1 < sentence.size() && sentence[e + 1] == '-');
+    if (e > 0 && digit(e - 1) && digit(after)) return true;
+  }
+  return false;
+}
+
 TEST(Lesson, SpeaksTheSchoolsNotation) {
-  const std::regex calculator("[0-9]E-?[0-9]|\\^");
+  for (const char* written : {"1E15", "3E-9", "10^5", "x 2E-3"}) {
+    EXPECT_TRUE(WritesLikeACalculator(written)) << written;
+  }
+  for (const char* written : {"10¹⁵", "E-Mail", "3 E 9", "Ergebnis 2"}) {
+    EXPECT_FALSE(WritesLikeACalculator(written)) << written;
+  }
   for (const auto& [radicand, places] : std::vector<std::pair<const char*, const char*>>{
            {"2", "10"}, {"0,4", "10"}, {"1E15", "0"}, {"3E-9", "12"}, {"1E300", "0"},
            {"12345", "2"}, {"2", "16"}, {"1E30", "10"}, {"-2", "2"}, {"0,09", "10"},
@@ -154,7 +170,7 @@ TEST(Lesson, SpeaksTheSchoolsNotation) {
     if (!lesson.steps.empty()) lesson.steps.pop_back();
     lesson.caption.clear();  // the text typed
     for (const std::string& sentence : SentencesOf(lesson)) {
-      EXPECT_FALSE(std::regex_search(sentence, calculator)) << radicand << ": " << sentence;
+      EXPECT_FALSE(WritesLikeACalculator(sentence)) << radicand << ": " << sentence;
     }
   }
   EXPECT_EQ(texts::kLessonDigits, "richtige Ziffern");
