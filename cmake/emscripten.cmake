@@ -10,7 +10,9 @@ include(${HERON_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 # blocks) by the addresses its own data gets: with the addresses randomised,
 # one compile of a file may give other bytes than the next. Where the
 # machine lets a program run without that randomisation, every compile runs
-# so, and one commit builds to the same bytes.
+# so, and one commit builds to the same bytes in the same place. Elsewhere
+# it may not: the lengths of the paths the compiler is given (the source's,
+# the object's) move its data too.
 execute_process(COMMAND setarch -R true RESULT_VARIABLE HERON_STEADY_ADDRESSES OUTPUT_QUIET ERROR_QUIET)
 set(HERON_STEADY_COMPILE)
 if(HERON_STEADY_ADDRESSES EQUAL 0)
