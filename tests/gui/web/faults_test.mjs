@@ -228,7 +228,8 @@ step("before the module", async () => {
   const {page, slow} = await openSlowly(12000);
   // The page in its frame, given the focus once its window stands, as a
   // user gives it: its first field takes it.
-  await until(page, () => document.querySelector("iframe").contentDocument?.getElementById("Edit1"), "the window");
+  await until(page, () => Boolean(document.querySelector("iframe").contentDocument?.getElementById("Edit1")),
+              "the window");
   await page.evaluate(() => document.querySelector("iframe").contentWindow.focus());
   await until(page, () => document.querySelector("iframe").contentDocument?.activeElement?.id === "Edit1",
               "the first field focused before the module", 10000);

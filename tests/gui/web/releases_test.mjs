@@ -218,10 +218,14 @@ step("a release uploaded page last", async () => {
   const dir = serverDir(siteDir);
   age(dir, 30);
   const own = await serve(dir, {lastModified: true});
-  const page = await open(site(own), {faulty: true});
-  await until(page, () => navigator.serviceWorker?.controller, "release A kept by its service worker", 20000);
-  upload(dir, releaseB, {only: readdirSync(releaseB).filter((name) => !["heron.html", "index.html"].includes(name))});
+  // (One tab, visited again: a driver's tabs need not share an origin's
+  // storage, as WebKit's sessions do not.)
   const tab = await open(site(own), {faulty: true});
+  await until(tab, () => Boolean(navigator.serviceWorker?.controller), "release A kept by its service worker",
+              20000);
+  upload(dir, releaseB, {only: readdirSync(releaseB).filter((name) => !["heron.html", "index.html"].includes(name))});
+  await tab.reload();
+  await tab.waitForSelector("html[data-ready]", {timeout: 20000});
   // Release B's service worker tries, and finds A's page on the server.
   await settle(4000);
   check(await keepsOnly(tab, cacheOf(siteDir)), "release A kept, nothing of B");
@@ -241,7 +245,6 @@ step("a release uploaded page last", async () => {
   await tab.reload();
   await tab.waitForSelector("html[data-ready]", {timeout: 20000});
   equal(await runs(tab), [idOf(releaseB), idOf(releaseB)], "without a network, the release kept once whole: B");
-  await page.close();
   await tab.close();
   await stop(own);
   rmSync(dir, {recursive: true, force: true});
