@@ -96,8 +96,11 @@ class WebDriverPage {
 
   async waitForFunction(fn, {timeout = 5000, polling = 20} = {}) {
     const end = Date.now() + timeout;
+    // Only whether it holds crosses: the driver cannot hand back every value
+    // (an element of a frame's document, a service worker).
+    const holds = `() => Promise.resolve((${fn})()).then(Boolean)`;
     while (Date.now() < end) {
-      if (await this.run(fn, [])) return;
+      if (await this.run(holds, [])) return;
       await sleep(polling);
     }
     throw new Error("waited in vain");
