@@ -61,7 +61,10 @@ const watch = () => {
     if (event.key === "Enter" && window.acceptedAt !== undefined) window.enteredAt ??= performance.now();
   }, true);
   const look = () => {
-    if (document.getElementById("Edit3")?.value === "1,41") window.computedAt ??= performance.now();
+    // (Either separator: from file:// the language this harness gives the
+    // page has not taken on every visit, and the format is then the
+    // browser's own.)
+    if (/^1[,.]41$/.test(document.getElementById("Edit3")?.value ?? "")) window.computedAt ??= performance.now();
     else requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
